@@ -1,0 +1,96 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
+namespace ck {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+struct PointerEventData;
+
+/// A behaviour attached to a game object. The engine calls the hooks below; every one is optional.
+///
+/// Lifecycle of a component, as the frame drives it (see Engine.h for the frame itself):
+///  - Awake: once, when its object is first active in the hierarchy (at creation, or at the first
+///    activation of an object that starts inactive). For objects built from a scene or template file, all
+///    fields and references are bound before any Awake of that file runs.
+///  - OnEnable / OnDisable: whenever the component becomes live or stops being live (object activation,
+///    the enabled switch, destruction).
+///  - Start: once, before the component's first Update, in the update phase of the next frame.
+///  - Update every frame, FixedUpdate every fixed step of 0.02 s, while live.
+///  - OnCollisionEnter / OnCollisionStay / OnTriggerEnter: after the physics step that found them.
+///  - OnPointerClick: a tap on this object (UI element or 3D collider) that ended where it began.
+///  - OnApplicationPause(true/false): the application was paused (minimised) or resumed.
+///  - OnDestroy: once, at the end of the frame in which the object or component was destroyed, if Awake ran.
+class Component : public Object {
+ public:
+  Component() = default;
+  ~Component() override = default;
+
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+
+  /// The enabled switch; a disabled component gets no Update, FixedUpdate or contact hooks.
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool value);
+  /// Enabled, and its object active in the hierarchy.
+  bool isActiveAndEnabled() const;
+
+  /// The registered type name (the name scene files use), or "" for unregistered types.
+  virtual std::string_view TypeName() const { return ""; }
+
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
+  bool CompareTag(std::string_view tag) const;
+
+  /// Starts a coroutine owned by this component; its first step runs at once, inside this call.
+  /// It ends when it returns, when stopped, or when this component's object is destroyed or deactivated.
+  CoroutineHandle StartCoroutine(Coroutine routine);
+  void StopCoroutine(const CoroutineHandle& handle);
+  void StopAllCoroutines();
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void OnCollisionEnter(const Collision&) {}
+  virtual void OnCollisionStay(const Collision&) {}
+  virtual void OnTriggerEnter(Collider&) {}
+  virtual void OnPointerClick(const PointerEventData&) {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class GameObject;
+  friend class World;
+  friend class Engine;
+
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool live_ = false;  // OnEnable has run and OnDisable has not
+  bool destroyed_ = false;
+};
+
+}  // namespace ck
+
+// Component and GameObject are used together: the member templates above are defined in GameObject.h.
+// Transform.h (a component itself) includes this header first and GameObject.h after its own class.
+#ifndef CK_CORE_COMPONENT_ONLY
+#include "engine/core/GameObject.h"
+#endif

@@ -1,0 +1,252 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+
+namespace ck {
+
+namespace {
+Engine* g_current = nullptr;  // the one running engine (see Engine::Current)
+}
+
+Engine::Engine(Desc desc) : rng_(desc.seed) {
+  previous_ = g_current;
+  g_current = this;
+}
+
+Engine::~Engine() {
+  world_.Clear();
+  for (auto& r : routines_)
+    if (r.state->handle) {
+      r.state->handle.destroy();
+      r.state->handle = nullptr;
+    }
+  routines_.clear();
+  subsystems_.clear();
+  g_current = previous_;
+}
+
+Engine& Engine::Current() {
+  if (!g_current) throw MissingReferenceError("no engine is running");
+  return *g_current;
+}
+bool Engine::Exists() { return g_current != nullptr; }
+
+float Engine::Time_kFixed() { return Time::kFixedDeltaTime; }
+
+void Engine::Frame(double realSeconds) {
+  if (realSeconds < 0) realSeconds = 0;
+  unscaledDeltaTime_ = static_cast<float>(realSeconds);
+  unscaledNow_ += realSeconds;
+  deltaTime_ = std::min(static_cast<float>(realSeconds), Time::kMaximumDeltaTime) * timeScale_;
+  now_ += deltaTime_;
+  inFrame_ = true;
+
+  for (auto& s : subsystems_) s.ptr->OnInput();
+  RunFixedSteps();
+  RunUpdates();
+  for (auto& s : subsystems_) s.ptr->OnWatchers();
+  ResumeCoroutines();
+  for (auto& s : subsystems_) s.ptr->OnTweens();
+  for (auto& s : subsystems_) s.ptr->OnRender();
+  world_.FlushDestroyed();
+  for (auto& s : subsystems_) s.ptr->OnEndOfFrame();
+  world_.FlushDestroyed();
+  inFrame_ = false;
+  ++frameCount_;
+}
+
+void Engine::RunFixedSteps() {
+  fixedAccumulator_ += deltaTime_;
+  // A small tolerance keeps 50 steps a second exact under floating-point accumulation.
+  while (fixedAccumulator_ >= Time::kFixedDeltaTime - 1e-7) {
+    fixedAccumulator_ -= Time::kFixedDeltaTime;
+    inFixedStep_ = true;
+    const auto& objects = world_.objects();
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      GameObject* o = objects[i].get();
+      if (!o->activeInHierarchy() || o->IsDestroying()) continue;
+      for (std::size_t k = 0; k < o->components().size(); ++k) {
+        Component& c = *o->components()[k];
+        if (c.live_ && c.started_) World::Guard(o, "FixedUpdate", [&] { c.FixedUpdate(); });
+      }
+    }
+    for (auto& s : subsystems_) s.ptr->OnFixedStep();
+    inFixedStep_ = false;
+  }
+}
+
+void Engine::RunUpdates() {
+  const auto& objects = world_.objects();
+  // Start first, for every component that has not had it, so Updates see started neighbours.
+  std::vector<Component*> starting;
+  for (const auto& o : objects) {
+    if (!o->activeInHierarchy() || o->IsDestroying()) continue;
+    for (const auto& c : o->components())
+      if (c->live_ && !c->started_) starting.push_back(c.get());
+  }
+  for (Component* c : starting) {
+    if (!c->live_ || c->started_ || c->destroyed_) continue;
+    c->started_ = true;
+    World::Guard(&c->gameObject(), "Start", [&] { c->Start(); });
+  }
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    GameObject* o = objects[i].get();
+    if (!o->activeInHierarchy() || o->IsDestroying()) continue;
+    for (std::size_t k = 0; k < o->components().size(); ++k) {
+      Component& c = *o->components()[k];
+      if (c.live_ && c.started_) World::Guard(o, "Update", [&] { c.Update(); });
+    }
+  }
+}
+
+CoroutineHandle Engine::StartCoroutine(Component& owner, Coroutine routine) {
+  auto state = routine.Release();
+  if (!state) return {};
+  if (!owner.isActiveAndEnabled() && !owner.gameObject().activeInHierarchy()) {
+    Log::Error(owner.gameObject().name() + ": a coroutine cannot start on an inactive object");
+    state->handle.destroy();
+    state->handle = nullptr;
+    state->done = true;
+    return CoroutineHandle(state);
+  }
+  routines_.push_back({Ref<Component>(owner), &owner.gameObject(), state});
+  Resume(*state, "coroutine");
+  return CoroutineHandle(state);
+}
+
+void Engine::StopCoroutine(const CoroutineHandle& handle) {
+  if (handle.state()) handle.state()->done = true;
+}
+
+void Engine::StopCoroutinesOf(const Component& owner) {
+  for (auto& r : routines_)
+    if (r.owner.Get() == &owner) r.state->done = true;
+}
+
+void Engine::StopCoroutinesOf(const GameObject& object) {
+  for (auto& r : routines_)
+    if (r.object == &object) r.state->done = true;
+}
+
+bool Engine::Resume(CoroutineState& state, const char* hook) {
+  state.wait = CoroutineState::Wait::None;
+  state.handle.resume();
+  if (state.error) {
+    std::exception_ptr e = std::exchange(state.error, nullptr);
+    std::string what = "unknown exception";
+    try {
+      std::rethrow_exception(e);
+    } catch (const std::exception& ex) {
+      what = ex.what();
+    } catch (...) {
+    }
+    Log::Error(std::string(hook) + ": " + what);
+  }
+  return !state.done;
+}
+
+void Engine::ResumeCoroutines() {
+  const std::size_t count = routines_.size();
+  for (std::size_t i = 0; i < count && i < routines_.size(); ++i) {
+    auto state = routines_[i].state;  // a resumed routine may start others and grow the list
+    if (state->done) continue;
+    if (!routines_[i].owner) {
+      state->done = true;
+      continue;
+    }
+    bool ready = false;
+    switch (state->wait) {
+      case CoroutineState::Wait::None:
+      case CoroutineState::Wait::Frame:
+        ready = frameCount_ > state->suspendFrame;
+        break;
+      case CoroutineState::Wait::Scaled:
+        ready = frameCount_ > state->suspendFrame && now_ >= state->until;
+        break;
+      case CoroutineState::Wait::Real:
+        ready = frameCount_ > state->suspendFrame && unscaledNow_ >= state->until;
+        break;
+      case CoroutineState::Wait::Routine:
+        ready = !state->waitingOn || state->waitingOn->done;
+        break;
+    }
+    if (ready) {
+      const std::string name = routines_[i].object->name();
+      Resume(*state, name.c_str());
+    }
+  }
+  for (auto& r : routines_)
+    if (r.state->done && r.state->handle) {
+      r.state->handle.destroy();
+      r.state->handle = nullptr;
+    }
+  std::erase_if(routines_, [](const Routine& r) { return r.state->done; });
+}
+
+void detail::WaitAwaiter::await_suspend(std::coroutine_handle<Coroutine::promise_type> h) const {
+  CoroutineState& s = *h.promise().state;
+  Engine& e = Engine::Current();
+  s.wait = kind;
+  // Between frames (setup code, tests) the next frame counts as the following one.
+  s.suspendFrame = e.inFrame() ? e.frameCount() : e.frameCount() - 1;
+  if (kind == CoroutineState::Wait::Scaled) s.until = e.now() + seconds;
+  if (kind == CoroutineState::Wait::Real) s.until = e.unscaledNow() + seconds;
+  s.waitingOn = other;
+}
+
+// Time
+
+float Time::DeltaTime() { return Engine::Current().deltaTime(); }
+float Time::UnscaledDeltaTime() { return Engine::Current().unscaledDeltaTime(); }
+double Time::Now() { return Engine::Current().now(); }
+double Time::UnscaledNow() { return Engine::Current().unscaledNow(); }
+float Time::TimeScale() { return Engine::Current().timeScale(); }
+void Time::SetTimeScale(float scale) { Engine::Current().SetTimeScale(scale); }
+long long Time::FrameCount() { return Engine::Current().frameCount(); }
+bool Time::InFixedStep() { return Engine::Current().inFixedStep(); }
+
+// Random
+
+void Random::InitState(std::uint32_t seed) { Engine::Current().rng().seed(seed); }
+float Random::Range(float min, float max) {
+  const double u = static_cast<double>(Engine::Current().rng()()) / 4294967295.0;  // [0, 1], both ends
+  return static_cast<float>(min + (max - min) * u);
+}
+int Random::Range(int min, int max) {
+  if (max <= min) return min;
+  const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
+  const std::uint64_t r = (static_cast<std::uint64_t>(Engine::Current().rng()()) * span) >> 32;
+  return static_cast<int>(min + static_cast<std::int64_t>(r));
+}
+float Random::Value() { return Range(0.0f, 1.0f); }
+
+// Application
+
+int Application::TargetFrameRate() { return Engine::Current().app().targetFrameRate; }
+void Application::SetTargetFrameRate(int fps) { Engine::Current().app().targetFrameRate = fps; }
+bool Application::VSync() { return Engine::Current().app().vsync; }
+void Application::SetVSync(bool on) { Engine::Current().app().vsync = on; }
+bool Application::IsDevelopmentBuild() { return Engine::Current().app().developmentBuild; }
+void Application::SetDevelopmentBuild(bool value) { Engine::Current().app().developmentBuild = value; }
+bool Application::IsPaused() { return Engine::Current().app().paused; }
+void Application::SetPaused(bool paused) {
+  Engine& e = Engine::Current();
+  if (e.app().paused == paused) return;
+  e.app().paused = paused;
+  for (GameObject* o : e.world().InHierarchyOrder())
+    for (std::size_t k = 0; k < o->components().size(); ++k) {
+      Component& c = *o->components()[k];
+      if (c.isActiveAndEnabled())
+        World::Guard(o, "OnApplicationPause", [&] { c.OnApplicationPause(paused); });
+    }
+}
+void Application::Quit() { Engine::Current().app().quit = true; }
+bool Application::QuitRequested() { return Engine::Current().app().quit; }
+
+}  // namespace ck

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace ck {
+
+/// A module's share of the frame (input, physics, watchers, tweens, rendering, scene loading).
+/// The engine calls the hooks in the frame order documented in Engine.h; subsystems of one phase run
+/// in the order they were added.
+class Subsystem {
+ public:
+  virtual ~Subsystem() = default;
+  /// Phase 1: pointer and window input.
+  virtual void OnInput() {}
+  /// Phase 2, once per fixed step, after every component's FixedUpdate: one physics step and its callbacks.
+  virtual void OnFixedStep() {}
+  /// Phase 4: value watchers.
+  virtual void OnWatchers() {}
+  /// Phase 6: tweens (scaled and real-time).
+  virtual void OnTweens() {}
+  /// Phase 7: drawing.
+  virtual void OnRender() {}
+  /// Phase 8, after destroyed objects are freed: deferred work such as a requested scene load.
+  virtual void OnEndOfFrame() {}
+};
+
+}  // namespace ck

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+
+namespace ck {
+
+/// Owns every game object of the run, in creation order. Objects marked DontDestroyOnLoad form the
+/// persistent part; a scene load destroys the rest.
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  /// Creates an active object at the origin, optionally under `parent` (keeping local pose identity).
+  GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+
+  /// Building a scene or template file: while a build is open, Awake and OnEnable of the objects
+  /// created are held back; EndBuild runs them in creation order once every field is bound.
+  void BeginBuild();
+  void EndBuild();
+  bool Building() const { return buildDepth_ > 0; }
+
+  /// Every live object in creation order (those being destroyed included until the end of the frame).
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  /// Root objects in creation order.
+  std::vector<GameObject*> Roots() const;
+  /// Every object in hierarchy order: roots in creation order, each followed by its subtree.
+  std::vector<GameObject*> InHierarchyOrder() const;
+  /// Finds an object by a path of names from a root, "Canvas/Button"; active and inactive alike.
+  GameObject* Find(std::string_view path) const;
+  /// First object with the tag that is active in the hierarchy.
+  GameObject* FindWithTag(std::string_view tag) const;
+
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (const auto& o : objects_)
+      if (!o->IsDestroying() && (includeInactive || o->activeInHierarchy()))
+        if (T* t = o->GetComponent<T>()) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (const auto& o : objects_)
+      if (!o->IsDestroying() && (includeInactive || o->activeInHierarchy()))
+        for (T* t : o->GetComponents<T>()) out.push_back(t);
+    return out;
+  }
+
+  /// Frees what was destroyed this frame (runs OnDisable and OnDestroy first).
+  void FlushDestroyed();
+  /// Destroys every object not marked to survive loads, at once (used by scene loads at end of frame).
+  void DestroyNonPersistent();
+  /// Destroys everything, at once.
+  void Clear();
+
+  /// Runs `fn` for the engine's hooks, catching and logging an exception with the object's name.
+  static void Guard(const GameObject* owner, const char* hook, const std::function<void()>& fn);
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class Engine;
+  void Awaken(GameObject& object);
+  void MarkDestroy(GameObject& object);
+  void MarkDestroy(Component& component);
+  void SetLive(Component& c, bool live);
+  void ComponentAdded(GameObject& object, Component& component);
+  void Activated(GameObject& object);
+  void Deactivated(GameObject& object);
+  void Free(std::vector<GameObject*> doomed);
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<GameObject*> pendingAwake_;
+  std::vector<GameObject*> destroyQueue_;
+  std::vector<Component*> componentDestroyQueue_;
+  int buildDepth_ = 0;
+};
+
+}  // namespace ck
