@@ -47,15 +47,16 @@ void Engine::Frame(double realSeconds) {
   now_ += deltaTime_;
   inFrame_ = true;
 
-  for (auto& s : subsystems_) s.ptr->OnInput();
+  // By index: a hook may add a subsystem (the tween and watcher managers are added on first use).
+  for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].ptr->OnInput();
   RunFixedSteps();
   RunUpdates();
-  for (auto& s : subsystems_) s.ptr->OnWatchers();
+  for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].ptr->OnWatchers();
   ResumeCoroutines();
-  for (auto& s : subsystems_) s.ptr->OnTweens();
-  for (auto& s : subsystems_) s.ptr->OnRender();
+  for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].ptr->OnTweens();
+  for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].ptr->OnRender();
   world_.FlushDestroyed();
-  for (auto& s : subsystems_) s.ptr->OnEndOfFrame();
+  for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].ptr->OnEndOfFrame();
   world_.FlushDestroyed();
   inFrame_ = false;
   ++frameCount_;
@@ -76,7 +77,7 @@ void Engine::RunFixedSteps() {
         if (c.live_ && c.started_) World::Guard(o, "FixedUpdate", [&] { c.FixedUpdate(); });
       }
     }
-    for (auto& s : subsystems_) s.ptr->OnFixedStep();
+    for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].ptr->OnFixedStep();
     inFixedStep_ = false;
   }
 }

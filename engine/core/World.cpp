@@ -23,12 +23,14 @@ void World::BeginBuild() { ++buildDepth_; }
 
 void World::EndBuild() {
   if (buildDepth_ == 0 || --buildDepth_ > 0) return;
-  // Awake may build more objects (a template instantiated in Awake); those join the list.
-  for (std::size_t i = 0; i < pendingAwake_.size(); ++i) {
-    GameObject* o = pendingAwake_[i];
-    if (!o->IsDestroying() && o->activeInHierarchy()) Awaken(*o);
-  }
+  // Take the list first: an Awake that builds a template opens and ends a build of its own, whose
+  // objects wake inside that call; the rest of this list keeps its order.
+  std::vector<Ref<GameObject>> pending(pendingAwake_.begin(), pendingAwake_.end());
   pendingAwake_.clear();
+  for (const Ref<GameObject>& r : pending) {
+    GameObject* o = r.Get();  // an Awake may have destroyed it
+    if (o && !o->IsDestroying() && o->activeInHierarchy()) Awaken(*o);
+  }
 }
 
 void World::Awaken(GameObject& o) {

@@ -20,6 +20,9 @@ class HookRecorder : public Component {
   void OnDestroy() override { Note("OnDestroy"); }
   void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
 
+ protected:
+  std::vector<std::string>* journal() const { return journal_; }
+
  private:
   void Note(const char* hook) { journal_->push_back(gameObject().name() + "." + hook); }
   std::vector<std::string>* journal_;

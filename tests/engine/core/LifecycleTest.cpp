@@ -51,6 +51,29 @@ TEST_F(Lifecycle, HooksRunInFrameOrderOverTwoFrames) {
   EXPECT_THAT(journal, ElementsAre("b.FixedUpdate", "b.Update", "a.OnDisable", "a.OnDestroy"));
 }
 
+/// Builds another object from inside its own Awake, as a component instantiating a template does.
+class Spawner : public HookRecorder {
+ public:
+  using HookRecorder::HookRecorder;
+  void Awake() override {
+    HookRecorder::Awake();
+    World& w = gameObject().world();
+    w.BeginBuild();
+    w.CreateObject("spawned").AddComponent<HookRecorder>(journal());
+    w.EndBuild();
+  }
+};
+
+TEST_F(Lifecycle, ABuildInsideAwakeWakesItsOwnObjectsOnly) {
+  World& w = engine.world();
+  w.BeginBuild();
+  w.CreateObject("a").AddComponent<Spawner>(&journal);
+  w.CreateObject("b").AddComponent<HookRecorder>(&journal);
+  w.EndBuild();
+  EXPECT_THAT(journal, ElementsAre("a.Awake", "spawned.Awake", "spawned.OnEnable", "a.OnEnable", "b.Awake",
+                                   "b.OnEnable"));
+}
+
 TEST_F(Lifecycle, InactiveObjectsAwakeAtFirstActivationAndDeactivationStopsHooks) {
   World& w = engine.world();
   GameObject& parent = w.CreateObject("p");

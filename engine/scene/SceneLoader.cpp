@@ -1,0 +1,119 @@
+#include "engine/scene/SceneLoader.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Errors.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/detail/PrefabCache.h"
+#include "engine/scene/detail/SceneBuilder.h"
+
+namespace ck {
+
+namespace {
+
+/// Runs `build` inside an open build of `world`; on failure the objects it made are destroyed (at the end
+/// of the frame, never awoken) and the error goes on.
+template <class F>
+auto Building(World& world, F&& build) {
+  const std::size_t before = world.objects().size();
+  world.BeginBuild();
+  try {
+    auto result = build();
+    world.EndBuild();
+    return result;
+  } catch (...) {
+    std::vector<GameObject*> made;
+    for (std::size_t i = before; i < world.objects().size(); ++i) made.push_back(world.objects()[i].get());
+    for (GameObject* o : made) GameObject::Destroy(*o);
+    world.EndBuild();
+    throw;
+  }
+}
+
+std::string FindScene(const std::string& assetPath, std::string& shown) {
+  std::filesystem::path path = Assets::Resolve(assetPath);
+  if (path.empty() && std::filesystem::is_regular_file(assetPath)) path = assetPath;
+  if (path.empty()) throw LoadError(assetPath + ": scene file not found");
+  shown = Assets::Display(path);
+  return path.string();
+}
+
+}  // namespace
+
+nlohmann::json SceneLoader::ReadJsonFile(const std::string& path, const std::string& shownAs) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw LoadError(shownAs + ": cannot read the file");
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  const std::string text = buffer.str();
+  try {
+    return nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true);
+  } catch (const nlohmann::json::parse_error& e) {
+    // e.byte counts from 1 and points at the last character read.
+    const std::size_t end = std::min<std::size_t>(e.byte == 0 ? 0 : e.byte - 1, text.size());
+    int line = 1, column = 1;
+    for (std::size_t i = 0; i < end; ++i) {
+      if (text[i] == '\n') {
+        ++line;
+        column = 1;
+      } else {
+        ++column;
+      }
+    }
+    std::string reason = e.what();
+    if (auto at = reason.find("column "); at != std::string::npos) {
+      if (auto colon = reason.find(": ", at); colon != std::string::npos) reason = reason.substr(colon + 2);
+    } else if (auto bracket = reason.find("] "); bracket != std::string::npos) {
+      reason = reason.substr(bracket + 2);
+    }
+    throw LoadError(shownAs + ": bad JSON at line " + std::to_string(line) + ", column " +
+                    std::to_string(column) + ": " + reason);
+  }
+}
+
+std::vector<GameObject*> SceneLoader::LoadScene(World& world, const std::string& assetPath) {
+  std::string shown;
+  const std::string path = FindScene(assetPath, shown);
+  return LoadScene(world, ReadJsonFile(path, shown), shown);
+}
+
+std::vector<GameObject*> SceneLoader::LoadScene(World& world, const nlohmann::json& document,
+                                                const std::string& file) {
+  return Building(world, [&] { return detail::SceneBuilder(world, false).BuildScene(document, file); });
+}
+
+GameObject& SceneLoader::Build(World& world, const Template& what, Transform* parent,
+                               const std::optional<Pose>& pose) {
+  if (what.empty()) throw MissingReferenceError("the template to instantiate is empty");
+  GameObject* root = Building(world, [&] {
+    GameObject* made = &detail::SceneBuilder(world, false).BuildTemplate(what, parent);
+    if (pose) {
+      made->transform().SetPosition(pose->position);
+      made->transform().SetRotation(pose->rotation);
+    }
+    return made;
+  });
+  return *root;
+}
+
+void SceneLoader::CheckScene(const std::string& assetPath) {
+  std::string shown;
+  const std::string path = FindScene(assetPath, shown);
+  const nlohmann::json document = ReadJsonFile(path, shown);
+  World scratch;  // never closes its build: nothing in it wakes up
+  scratch.BeginBuild();
+  detail::SceneBuilder(scratch, true).BuildScene(document, shown);
+}
+
+void SceneLoader::CheckPrefab(const std::string& name) {
+  World scratch;
+  scratch.BeginBuild();
+  detail::SceneBuilder(scratch, true)
+      .BuildPrefab(name, nullptr, FieldLocation{"prefabs/" + name + ".json", "", "", ""});
+}
+
+void SceneLoader::ClearCache() { detail::PrefabCache::Clear(); }
+
+}  // namespace ck
