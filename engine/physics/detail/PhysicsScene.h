@@ -1,0 +1,139 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+#include <glm/glm.hpp>
+
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/detail/Actor.h"
+#include "engine/render/Bounds.h"
+
+namespace ck {
+class Collider;
+class Joint;
+class Rigidbody;
+}  // namespace ck
+
+namespace ck::detail {
+
+/// A Joint's Bullet constraint and the two actors it was made for.
+struct JointState {
+  Joint* joint = nullptr;
+  std::unique_ptr<btTypedConstraint> constraint;
+  Actor* a = nullptr;
+  Actor* b = nullptr;  // nullptr: joined to the world
+  bool dirty = true;   // make again before the next step
+};
+
+/// Everything Bullet: the world, the actors of the registered components, the step and its events.
+/// Registration only records what changed; Bullet is brought up to date before each step and query.
+class PhysicsScene {
+ public:
+  explicit PhysicsScene(const glm::vec3& gravity);
+  ~PhysicsScene();
+  PhysicsScene(const PhysicsScene&) = delete;
+  PhysicsScene& operator=(const PhysicsScene&) = delete;
+
+  glm::vec3 gravity() const { return gravity_; }
+  void SetGravity(const glm::vec3& g);
+
+  void AddCollider(Collider& c);
+  void RemoveCollider(Collider& c);
+  void AddBody(Rigidbody& b);
+  void RemoveBody(Rigidbody& b);
+  void AddJoint(Joint& j);
+  void RemoveJoint(Joint& j);
+
+  /// Brings a body's actor up to date (membership, shape, settings) for an immediate call.
+  Actor& Prepare(Rigidbody& b);
+  /// The body a collider moves with (resolving pending membership).
+  Rigidbody* OwnerOf(const Collider& c) const;
+
+  void Step(float dt, PhysicsWorld::Stats& stats);
+  std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                    bool hitTriggers);
+
+ private:
+  struct PairKey {
+    Collider* a;
+    Collider* b;
+    bool trigger;
+  };
+  struct RawContact {
+    Collider* a;
+    Collider* b;
+    bool trigger;
+    ContactPoint point;  // as seen from a
+    std::size_t order;   // position in Bullet's list, to keep sorting deterministic
+  };
+  struct Event {
+    enum class Type { Enter, Stay, Trigger };
+    Type type;
+    Collider* a;
+    Collider* b;
+    std::size_t first, count;    // in eventContacts_ (seen from a)
+    glm::vec3 relativeVelocity;  // b's velocity minus a's
+  };
+
+  Actor& NewActor(Actor::Kind kind, Transform& follow, Rigidbody* body);
+  void DestroyActor(Actor& a);
+  void AddToWorld(Actor& a);
+  void RemoveFromWorld(Actor& a);
+  void Detach(Collider& c);
+  void ResolvePending();
+  void Refresh(Actor& a);
+  bool ShapeChanged(const Actor& a) const;
+  void RebuildShape(Actor& a);
+  void ApplyBodySettings(Actor& a, bool shapeRebuilt);
+  void UpdateChildPoses(Actor& a);
+  void SyncIn(float dt, bool forStep);
+  void SyncOut();
+  void BuildJoints();
+  void DropJointsOf(Actor& a);
+  void BuildJoint(JointState& s);
+  void CollectEvents();
+  void Dispatch();
+  void PurgePairs(const Collider& c);
+  Collider* ColliderAt(const Actor& a, int index) const;
+  Rigidbody* FindOwner(const Collider& c, const Rigidbody* excluding) const;
+  void SortBodies();
+
+  glm::vec3 gravity_;
+  std::unique_ptr<btDefaultCollisionConfiguration> config_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btBroadphaseInterface> broadphase_;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<btOverlapFilterCallback> filter_;
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+
+  std::vector<std::unique_ptr<Actor>> actors_;
+  std::vector<Actor*> bodies_;  // body actors, parents before children
+  bool bodiesUnsorted_ = false;
+  std::vector<Collider*> colliders_;  // registered
+  std::vector<Collider*> pending_;    // registered, waiting for an actor
+  std::vector<Rigidbody*> rigidbodies_;
+  std::vector<std::unique_ptr<JointState>> joints_;
+  std::uint64_t nextSerial_ = 0;
+  float lastDt_ = 0.02f;
+
+  std::vector<RawContact> raw_;
+  std::vector<PairKey> pairs_, previousPairs_;
+  std::vector<Event> events_;
+  std::vector<ContactPoint> eventContacts_;
+  Collision scratch_;
+  bool dispatching_ = false;
+  long long enterCount_ = 0, stayCount_ = 0, triggerCount_ = 0;
+
+ public:
+  long long enterCount() const { return enterCount_; }
+  long long stayCount() const { return stayCount_; }
+  long long triggerCount() const { return triggerCount_; }
+};
+
+}  // namespace ck::detail

@@ -1,0 +1,78 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/detail/Gl.h"
+
+namespace ck {
+
+using namespace gl;
+
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const std::uint8_t* rgba, Filter filter,
+                                             Wrap wrap) {
+  std::shared_ptr<Texture> t(new Texture());
+  t->width_ = std::max(1, width);
+  t->height_ = std::max(1, height);
+  t->pixels_.assign(static_cast<std::size_t>(t->width_) * t->height_ * 4, 255);
+  if (rgba && width > 0 && height > 0) std::memcpy(t->pixels_.data(), rgba, t->pixels_.size());
+  t->filter_ = filter;
+  t->wrap_ = wrap;
+  return t;
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+  static const std::shared_ptr<Texture> white = [] {
+    const std::uint8_t px[4] = {255, 255, 255, 255};
+    auto t = FromPixels(1, 1, px, Filter::Nearest);
+    t->SetName("White");
+    return t;
+  }();
+  return white;
+}
+
+Texture::~Texture() {
+  const GraphicsDevice* device = GraphicsDevice::Current();
+  if (handle_ && device && device->serial() == deviceSerial_) glDeleteTextures(1, &handle_);
+}
+
+void Texture::SetPixels(int x, int y, int width, int height, const std::uint8_t* rgba) {
+  const int x0 = std::clamp(x, 0, width_), y0 = std::clamp(y, 0, height_);
+  const int x1 = std::clamp(x + width, 0, width_), y1 = std::clamp(y + height, 0, height_);
+  for (int row = y0; row < y1; ++row)
+    std::memcpy(&pixels_[(static_cast<std::size_t>(row) * width_ + x0) * 4],
+                rgba + (static_cast<std::size_t>(row - y) * width + (x0 - x)) * 4,
+                static_cast<std::size_t>(x1 - x0) * 4);
+  dirty_ = true;
+}
+
+void Texture::Bind(int unit) const {
+  const GraphicsDevice* device = GraphicsDevice::Current();
+  if (!device) return;
+  glActiveTexture(GL_TEXTURE0 + unit);
+  if (!handle_ || deviceSerial_ != device->serial()) {
+    glGenTextures(1, &handle_);
+    deviceSerial_ = device->serial();
+    dirty_ = true;
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    const bool linear = filter_ == Filter::Linear;
+    const bool mips = linear && wrap_ == Wrap::Repeat;  // tiled surfaces seen at a slant
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    mips ? GL_LINEAR_MIPMAP_LINEAR : (linear ? GL_LINEAR : GL_NEAREST));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+    const GLint wrap = wrap_ == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  } else {
+    glBindTexture(GL_TEXTURE_2D, handle_);
+  }
+  if (dirty_) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+    if (filter_ == Filter::Linear && wrap_ == Wrap::Repeat) glGenerateMipmap(GL_TEXTURE_2D);
+    dirty_ = false;
+  }
+}
+
+}  // namespace ck
