@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ck {
+
+/// What the curvekick command line asked for.
+struct CommandLine {
+  enum class Command { Play, CheckScenes, Help };
+  Command command = Command::Play;
+  bool headless = false;
+  std::optional<int> screenWidth, screenHeight;  // pixels
+  std::optional<std::string> assets;             // folder with scenes/, prefabs/, Resources/ ...
+  std::optional<std::string> dataDir;            // folder of the persistent store
+  std::optional<std::uint32_t> seed;
+  std::optional<std::string> scenario;
+  std::optional<std::string> events;      // "-" is standard output
+  std::optional<double> seconds;          // game seconds
+  std::optional<std::string> screenshot;  // PNG path
+
+  /// Parses the arguments after the program name; throws UsageError with a one-line message.
+  static CommandLine Parse(const std::vector<std::string>& args);
+  /// The usage text printed by --help.
+  static std::string Usage();
+};
+
+}  // namespace ck

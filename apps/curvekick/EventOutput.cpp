@@ -1,0 +1,32 @@
+#include "apps/curvekick/EventOutput.h"
+
+#include <iostream>
+
+#include "apps/curvekick/UsageError.h"
+#include "engine/platform/EventStream.h"
+
+namespace ck {
+
+EventOutput::EventOutput(const std::optional<std::string>& target) {
+  if (!target) return;
+  std::ostream* out = &std::cout;
+  if (*target != "-") {
+    file_.open(*target, std::ios::out | std::ios::trunc);
+    if (!file_) throw UsageError(*target + ": cannot write the event stream file");
+    out = &file_;
+  }
+  EventStream::Open([out](const std::string& line) {
+    *out << line << '\n';
+    out->flush();  // a run that dies still leaves every event before it
+  });
+  open_ = true;
+}
+
+EventOutput::~EventOutput() { Close(); }
+
+void EventOutput::Close() {
+  if (open_) EventStream::Close();
+  open_ = false;
+}
+
+}  // namespace ck

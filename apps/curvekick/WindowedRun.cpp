@@ -1,0 +1,73 @@
+#include "apps/curvekick/WindowedRun.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <random>
+
+#include "apps/curvekick/EventOutput.h"
+#include "apps/curvekick/Session.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/MainLoop.h"
+#include "engine/platform/SdlEventPump.h"
+#include "engine/render/GraphicsDevice.h"
+
+namespace ck {
+
+namespace {
+
+bool Set(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v;
+}
+
+}  // namespace
+
+std::string WindowedRun::NoDisplayMessage(const std::string& reason) {
+  return "curvekick: cannot play in a window: " + reason +
+         ". Without a display, run the game headless: curvekick --headless --seconds 10 --events -";
+}
+
+int WindowedRun::Run(const CommandLine& options) {
+  // Say it plainly before SDL gets a chance to fail with its own words.
+  if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("SDL_VIDEODRIVER")) {
+    std::cerr << NoDisplayMessage("no display (DISPLAY and WAYLAND_DISPLAY are not set)") << '\n';
+    return 2;
+  }
+  GraphicsDevice::Desc windowDesc;
+  if (options.screenWidth) windowDesc.width = *options.screenWidth;
+  if (options.screenHeight) windowDesc.height = *options.screenHeight;
+  std::string error;
+  std::unique_ptr<GraphicsDevice> device = GraphicsDevice::Create(windowDesc, error);
+  if (!device) {
+    std::cerr << NoDisplayMessage(error) << '\n';
+    return 2;
+  }
+
+  Session::Desc desc;
+  desc.assets = options.assets;
+  desc.dataDir = options.dataDir;
+  desc.seed = options.seed.value_or(std::random_device{}());
+  desc.screenWidth = device->width();
+  desc.screenHeight = device->height();
+  desc.device = device.get();
+  desc.speakers = true;
+
+  EventOutput events(options.events);
+  Session session(desc);
+  session.Launch();
+  SdlEventPump pump(
+      {.pointer = [&](PointerPhase phase, glm::vec2 pixel) { session.PushPointer(phase, pixel); },
+       .resized = [&](int, int) { device->Resize(); }});
+  // The game picks vertical sync and the frame rate at launch; follow it, and any later change.
+  bool vsync = Application::VSync();
+  device->SetVSync(vsync);
+  MainLoop::RunWindowed(session.engine(), pump, [&] {
+    if (Application::VSync() != vsync) device->SetVSync(vsync = Application::VSync());
+    device->Present();
+  });
+  session.EmitEnd();
+  return 0;
+}
+
+}  // namespace ck

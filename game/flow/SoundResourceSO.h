@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "game/flow/SettingsAsset.h"
+#include "game/flow/SoundResource.h"
+
+namespace curvekick {
+
+/// The sound-effect list; a sound index is a position in `resources` (0 is the clear sound).
+class SoundResourceSO : public SettingsAsset<SoundResourceSO> {
+ public:
+  static constexpr const char* kResourcePath = "VantorAssets/SoundResourceSO";
+
+  std::vector<SoundResource> resources;
+};
+
+}  // namespace curvekick

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "game/flow/SettingsAsset.h"
+#include "game/flow/SystemSound.h"
+
+namespace curvekick {
+
+/// The vibration patterns, as system-sound identifiers.
+class VibrateSettingSO : public SettingsAsset<VibrateSettingSO> {
+ public:
+  static constexpr const char* kResourcePath = "VantorAssets/VibrateSettingSO";
+
+  std::vector<SystemSound> systemSounds;
+};
+
+}  // namespace curvekick

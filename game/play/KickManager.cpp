@@ -1,0 +1,248 @@
+#include "game/play/KickManager.h"
+
+#include <cmath>
+#include <sstream>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/platform/EventStream.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tweens.h"
+#include "game/flow/Variables.h"
+#include "game/play/Player.h"
+#include "game/play/SoccerBall.h"
+
+namespace curvekick {
+
+namespace {
+
+constexpr float kDegToRad = 3.1415927f / 180.0f;
+
+float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+/// A pure turn of `degrees` about the vertical axis.
+glm::quat TurnY(float degrees) { return glm::angleAxis(degrees * kDegToRad, glm::vec3(0, 1, 0)); }
+
+bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
+  return glm::length(glm::vec2(b.x - a.x, b.z - a.z));
+}
+
+}  // namespace
+
+void KickManager::Awake() {
+  if (GoalSide)
+    if (auto* renderer = GoalSide->gameObject().GetComponent<ck::MeshRenderer>())
+      GoalSideSize = renderer->bounds().size();
+  Orbits.clear();
+  if (OrbitParent)
+    OrbitParent->gameObject().Walk(false, [&](const ck::GameObject& o) {
+      Orbits.emplace_back(const_cast<ck::Transform&>(o.transform()));
+      return true;
+    });
+  MainCamera = ck::Camera::main();
+  if (soccerBall) BallFirstPosition = soccerBall->transform().position();
+}
+
+ck::Transform* KickManager::LastOrbit() const { return Orbits.empty() ? nullptr : Orbits.back().Get(); }
+
+float KickManager::Gravity() const { return ck::Physics::gravity().y; }
+
+void KickManager::OnBeginDrag(const ck::PointerEventData& eventData) {
+  if (!isKickable || !soccerBall || !soccerBall->isReady() || !OrbitParent) return;
+  ck::Transform* last = LastOrbit();
+  if (!last) return;
+  OrbitParent->gameObject().SetActive(true);
+  PressStartPosition = {eventData.position.x, eventData.position.y, last->position().z};
+  LastOrbitPositionFirst = last->position();
+}
+
+void KickManager::OnDrag(const ck::PointerEventData& eventData) {
+  if (!isKickable || !OrbitParent || !OrbitParent->gameObject().activeSelf() || !soccerBall ||
+      !soccerBall->isReady())
+    return;
+  ck::Transform* last = LastOrbit();
+  if (!last || !MainCamera || !GoalSide) return;
+  const glm::vec3 lastPos = last->position();
+  // The marker's world z doubles as the distance in front of the camera, as tuned on the stages.
+  const float xNow = MainCamera->ScreenToWorldPoint({eventData.position.x, eventData.position.y, lastPos.z}).x;
+  const float xStart = MainCamera->ScreenToWorldPoint(PressStartPosition).x;
+  const float delta = SwipeInputSensitivity * xNow - SwipeInputSensitivity * xStart;
+  const float goalX = GoalSide->position().x;
+  const float targetX = Clamp(LastOrbitPositionFirst.x + delta, goalX, goalX + GoalSideSize.x);
+  const glm::vec3 pointB(targetX, lastPos.y, lastPos.z);
+  xCurveGravity = -Clamp(delta * TapCurveGravityRate, -CurveGravityLimit, CurveGravityLimit);
+  xCurveAngle = Clamp(delta * TapCurveAngleRate, -CurveKickLimitAngle, CurveKickLimitAngle);
+  const glm::vec3 pointA = soccerBall->transform().position() + OrbitsStartPositionDelta;
+  // A degenerate aim has no flight to preview: the markers stay where they are, turn included.
+  if (!HasFlight(pointA, pointB, KickYAngle)) return;
+  OrbitParent->SetRotation(TurnY(xCurveAngle));
+  CalculateOrbit(pointA, pointB, KickYAngle);
+}
+
+float KickManager::OrbitSpeed(const glm::vec3& pointA, const glm::vec3& pointB, float yangle) const {
+  const float a = xCurveAngle * kDegToRad;
+  const float e = yangle * kDegToRad;
+  const float d = FlatDistance(pointA, pointB);
+  const float ce = std::cos(e), ca = std::cos(a);
+  // The absolute value keeps the speed real for any angles.
+  return std::sqrt(std::abs(d * d * Gravity() * ca / (d * std::tan(e) * (ce * ca) * (ce * ca) * -2.0f)));
+}
+
+bool KickManager::HasFlight(const glm::vec3& pointA, const glm::vec3& pointB, float yangle) const {
+  // The two points on one vertical, or an elevation of 0 or 90 degrees (where sin 2e vanishes), leave no
+  // finite, non-zero horizontal speed.
+  if (FlatDistance(pointA, pointB) < 1e-6f || std::abs(std::sin(2.0f * yangle * kDegToRad)) < 1e-5f) return false;
+  const float s = OrbitSpeed(pointA, pointB, yangle);
+  const float sc = s * std::cos(yangle * kDegToRad) * std::cos(xCurveAngle * kDegToRad);
+  return std::isfinite(s) && std::isfinite(sc * sc) && sc * sc > 0.0f;
+}
+
+void KickManager::CalculateOrbit(const glm::vec3& pointA, const glm::vec3& pointB, float yangle) {
+  const int n = static_cast<int>(Orbits.size());
+  if (n == 0 || !HasFlight(pointA, pointB, yangle)) return;
+  const float a = xCurveAngle * kDegToRad;
+  const float e = yangle * kDegToRad;
+  const float d = FlatDistance(pointA, pointB);
+  const float g = Gravity();
+  const float s = OrbitSpeed(pointA, pointB, yangle);
+  const float T = 2.0f * (s * std::cos(e) * std::cos(a)) * (s * std::cos(e) * std::cos(a));
+  std::vector<glm::vec3> placed;
+  placed.reserve(static_cast<std::size_t>(n));
+  for (int i = 1; i <= n; ++i) {
+    const float w = (d / static_cast<float>(n)) * static_cast<float>(i);
+    const glm::vec3 p(pointA.x + w * std::sin(a) + w * std::tan(a) + w * w * xCurveGravity / T,
+                      pointA.y + w * std::tan(e) / std::cos(a) + w * w * g / T,
+                      pointA.z + ((pointB.z - pointA.z) / static_cast<float>(n)) * static_cast<float>(i));
+    if (!Finite(p)) return;
+    placed.push_back(p);
+  }
+  for (int i = 0; i < n; ++i)
+    if (ck::Transform* t = Orbits[static_cast<std::size_t>(i)].Get()) t->SetPosition(placed[static_cast<std::size_t>(i)]);
+}
+
+glm::vec3 KickManager::CalculateVelocity(const glm::vec3& pointA, const glm::vec3& pointB, float yangle) const {
+  if (!HasFlight(pointA, pointB, yangle)) return glm::vec3(0.0f);
+  const float a = xCurveAngle * kDegToRad;
+  const float e = yangle * kDegToRad;
+  const float d = FlatDistance(pointA, pointB);
+  const float g = Gravity();
+  const float ce = std::cos(e), ca = std::cos(a);
+  const float s2 = d * d * g * ca / (d * std::tan(e) * (ce * ca) * (ce * ca) * -2.0f);
+  const float s = std::sqrt(s2);
+  const glm::vec3 v(s * ce * std::sin(a), s * std::sin(e), s * ce * ca);
+  // No real speed (a negative square, 0 / 0, or an infinite one at 0 or 90 degrees): a zero kick.
+  if (!std::isfinite(s) || !Finite(v)) return glm::vec3(0.0f);
+  return v;
+}
+
+void KickManager::OnEndDrag(const ck::PointerEventData&) {
+  if (!isKickable) return;
+  const bool ready = soccerBall && soccerBall->isReady();
+  if (OrbitParent && OrbitParent->gameObject().activeSelf() && ready) {
+    OrbitParent->gameObject().SetActive(false);
+    if (player) {
+      ++KickedBallCount;
+      ck::Ref<KickManager> self(this);
+      player->StartKick(
+          [self] {
+            if (self) self->KickBall();
+          },
+          nullptr);
+    }
+    if (KickedBallCount < MaxSoccerBallCount) StartNextBall();
+    isKickable = false;
+  } else if (!ready && player) {
+    ck::Ref<KickManager> self(this);
+    player->StartKick(nullptr, [self] {
+      if (self) self->isKickable = true;
+    });
+    isKickable = false;
+  }
+}
+
+void KickManager::StartNextBall() {
+  ck::Ref<KickManager> self(this);
+  const float g = Gravity();
+  // As tuned: the division by g and the product with g cancel, so this waits sqrt(2 h) seconds.
+  const float settle = std::sqrt(NextBallHeight * 2.0f / g * g);
+  ck::Tweens::NewSequence()
+      .AppendInterval(NextBallInterval)
+      .AppendCallback([self] {
+        KickManager* k = self.Get();
+        if (!k) return;
+        ck::GameObject& ball = ck::Instantiate(k->SoccerBallTemplate,
+                                               k->BallFirstPosition + glm::vec3(0, k->NextBallHeight, 0),
+                                               glm::quat(1, 0, 0, 0), &k->transform());
+        k->soccerBall = ball.GetComponent<SoccerBall>();
+      })
+      .AppendInterval(settle)
+      .AppendCallback([self] {
+        if (self) self->isKickable = true;
+      });
+}
+
+void KickManager::KickBall() {
+  if (OrbitParent) OrbitParent->gameObject().SetActive(false);
+  if (!soccerBall) throw ck::MissingReferenceError("射出するオブジェクトまたは標的のオブジェクトが未設定です。");
+  ck::Transform* last = LastOrbit();
+  const glm::vec3 target = last ? last->position() : soccerBall->transform().position();
+  const glm::quat R = TurnY(xCurveAngle);
+  const glm::vec3 v = R * CalculateVelocity(soccerBall->transform().position(), target, KickYAngle);
+  std::ostringstream line;
+  line << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+  ck::Log::Info(line.str());
+  ck::EventStream::Emit("kick", {{"velocity", {v.x, v.y, v.z}}});
+  if (ck::Rigidbody* body = soccerBall->rigidbody()) body->AddForce(v * body->mass, ck::ForceMode::Impulse);
+  if (!std::isnan(xCurveGravity)) soccerBall->StartCurve(R * glm::vec3(xCurveGravity, 0, 0));
+  Lose();
+}
+
+void KickManager::Lose() {
+  ck::Ref<KickManager> self(this);
+  ck::Tweens::DelayedCall(
+      LoseDuration,
+      [self] {
+        KickManager* k = self.Get();
+        if (!k) return;
+        if (Variables::screenState != ScreenState::Game || k->KickedBallCount < k->MaxSoccerBallCount) return;
+        k->onLose.Invoke();
+        if (k->player) k->player->OnLose();
+        Variables::screenState = ScreenState::Failed;
+        ck::EventStream::Emit("lose", {});
+        ck::Tweens::KillAll();
+      },
+      ck::Clock::Real);
+}
+
+void KickManager::Register(ck::ComponentRegistry& registry) {
+  registry.Register<KickManager>("KickManager")
+      .Field("soccerBall", &KickManager::soccerBall)
+      .Field("KickYAngle", &KickManager::KickYAngle)
+      .Field("CurveKickLimitAngle", &KickManager::CurveKickLimitAngle)
+      .Field("CurveGravityLimit", &KickManager::CurveGravityLimit)
+      .Field("OrbitParent", &KickManager::OrbitParent)
+      .Field("SwipeInputSensitivity", &KickManager::SwipeInputSensitivity)
+      .Field("OrbitsStartPositionDelta", &KickManager::OrbitsStartPositionDelta)
+      .Field("GoalSide", &KickManager::GoalSide)
+      .Field("player", &KickManager::player)
+      .Field("TapCurveGravityRate", &KickManager::TapCurveGravityRate)
+      .Field("TapCurveAngleRate", &KickManager::TapCurveAngleRate)
+      .Field("LoseDuration", &KickManager::LoseDuration)
+      .Field("MaxSoccerBallCount", &KickManager::MaxSoccerBallCount)
+      .Field("NextBallInterval", &KickManager::NextBallInterval)
+      .Field("NextBallHeight", &KickManager::NextBallHeight)
+      .Field("SoccerBallTemplate", &KickManager::SoccerBallTemplate);
+}
+
+}  // namespace curvekick

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "game/flow/BaseCanvasManager.h"
+
+namespace ck {
+class Button;
+class ComponentRegistry;
+class Image;
+}  // namespace ck
+
+namespace curvekick {
+
+class UICameraController;
+
+/// The stage-cleared screen: confetti and the clear sound at once, the canvas with its next button a
+/// moment later; the next button loads the next stage (the last stage repeats).
+class ClearCanvasManager : public BaseCanvasManager {
+ public:
+  ck::Ref<ck::Button> nextButton;          ///< scene-set
+  ck::Ref<ck::Image> dummyRectangleImage;  ///< placeholder shown in development builds only; scene-set
+  ck::Ref<UICameraController> uICameraController;  ///< owns the confetti; scene-set
+
+  /// The instance, set in OnStart.
+  static const ck::Ref<ClearCanvasManager>& i() { return _i; }
+
+  void OnStart() override;
+  void OnUpdate() override {}
+  void OnInitialize() override {}
+
+  static void Register(ck::ComponentRegistry& registry);
+
+ protected:
+  void OnOpen() override;
+  void OnClose() override;
+
+ private:
+  void OnClickNextButton();
+
+  static inline ck::Ref<ClearCanvasManager> _i;
+};
+
+}  // namespace curvekick

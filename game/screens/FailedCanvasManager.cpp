@@ -1,0 +1,34 @@
+#include "game/screens/FailedCanvasManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "game/screens/ResultScreenDelay.h"
+
+namespace curvekick {
+
+void FailedCanvasManager::OnStart() {
+  _i = this;
+  SetScreenAction(ScreenState::Failed);
+  restartButton->onClick.Add(*this, [this] { OnClickRestartButton(); });
+  gameObject().SetActive(false);
+}
+
+void FailedCanvasManager::OnOpen() {
+  ck::Tweens::NewSequence()
+      .AppendInterval(ResultScreenDelay())
+      .AppendCallback([this] { gameObject().SetActive(true); })
+      .SetTarget(*this);
+}
+
+void FailedCanvasManager::OnClose() { gameObject().SetActive(false); }
+
+void FailedCanvasManager::OnClickRestartButton() { ReLoadScene(); }
+
+void FailedCanvasManager::Register(ck::ComponentRegistry& registry) {
+  registry.Register<FailedCanvasManager>("FailedCanvasManager")
+      .Field("restartButton", &FailedCanvasManager::restartButton);
+}
+
+}  // namespace curvekick

@@ -1,0 +1,230 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "PlayFixture.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/PointerEventData.h"
+
+namespace curvekick::test {
+namespace {
+
+constexpr float kDeg = 3.1415927f / 180.0f;
+
+ck::PointerEventData At(float x, float y) {
+  ck::PointerEventData e;
+  e.position = {x, y};
+  return e;
+}
+
+class KickManagerTest : public PlayFixture {
+ protected:
+  /// Pixels the finger travels for the aim offset `delta` (world units after sensitivity).
+  float PixelsFor(float delta) {
+    const float z = kick->Orbits.back()->position().z;
+    const ck::Camera& cam = *kick->MainCamera;
+    const float perPixel = cam.ScreenToWorldPoint({541, 900, z}).x - cam.ScreenToWorldPoint({540, 900, z}).x;
+    return delta / (kick->SwipeInputSensitivity * perPixel);
+  }
+  void Drag(float pixels) {
+    kick->OnBeginDrag(At(540, 900));
+    kick->OnDrag(At(540 + pixels, 900));
+  }
+  void Release() { kick->OnEndDrag(At(0, 0)); }
+};
+
+TEST_F(KickManagerTest, CollectsActiveMarkersAndMeasuresTheGoalStrip) {
+  ASSERT_EQ(kick->Orbits.size(), 4u);
+  EXPECT_EQ(kick->Orbits.front().Get(), &engine.world().Find("Orbit")->transform());
+  EXPECT_NEAR(kick->GoalSideSize.x, 4.0f, 1e-3f);
+  EXPECT_EQ(kick->MainCamera.Get(), ck::Camera::main());
+}
+
+TEST_F(KickManagerTest, FingerTowardsPlusXAimsThereAndCurvesBackWithSaturation) {
+  struct Case {
+    float delta, angle, curve;
+  } cases[] = {{0.5f, 5, -5}, {2, 20, -20}, {2.5f, 20, -25}, {3, 20, -30}, {4, 20, -30}, {-4, -20, 30}};
+  for (const Case& c : cases) {
+    Drag(PixelsFor(c.delta));
+    EXPECT_NEAR(kick->xCurveAngle, c.angle, 0.05f) << "delta " << c.delta;
+    EXPECT_NEAR(kick->xCurveGravity, c.curve, 0.05f) << "delta " << c.delta;
+  }
+  // The orbit parent turns by the aim angle about the vertical axis.
+  Drag(PixelsFor(1.0f));
+  const glm::vec3 f = kick->OrbitParent->rotation() * glm::vec3(0, 0, 1);
+  EXPECT_NEAR(f.x, std::sin(10 * kDeg), 1e-3f);
+}
+
+/// How far sideways the end point lies from the start point, recovered from the last marker of a drag
+/// with no curve: the last marker lies at a.x + d (sin a + tan a), d being the x-z distance between them.
+float EndPointOffset(const KickManager& k, const glm::vec3& a) {
+  const glm::vec3 last = k.Orbits.back()->position();
+  const float aim = k.xCurveAngle * kDeg;
+  const float d = (last.x - a.x) / (std::sin(aim) + std::tan(aim));
+  const float dz = last.z - a.z;
+  return std::sqrt(std::max(0.0f, d * d - dz * dz));
+}
+
+TEST_F(KickManagerTest, OrbitEndStaysInsideTheGoalStrip) {
+  kick->TapCurveGravityRate = 0;
+  const glm::vec3 a = ball->transform().position() + kick->OrbitsStartPositionDelta;
+  struct Case {
+    float delta, endX;
+  } cases[] = {{0.5f, 0.5f}, {1.5f, 1.5f}, {3.0f, 2.0f}, {-1.0f, -1.0f}, {-6.0f, -2.0f}};
+  for (const Case& c : cases) {
+    // Each drag starts from where the last marker stands when it begins: put it back on the centre line.
+    kick->Orbits.back()->SetPosition({0, 0.5f, 12});
+    Drag(PixelsFor(c.delta));
+    EXPECT_NEAR(EndPointOffset(*kick, a), std::abs(c.endX - a.x), 0.02f) << "delta " << c.delta;
+  }
+}
+
+TEST_F(KickManagerTest, OrbitEndIsPinnedWhenTheStripHasNoMesh) {
+  ck::GameObject& side = *engine.world().Find("GoalSide");
+  ck::GameObject::Destroy(*side.GetComponent<ck::MeshRenderer>());
+  engine.Frame(kFrame);
+  kick->GoalSideSize = glm::vec3(0.0f);
+  kick->Awake();  // measure the strip again, as a stage without a strip mesh would at creation
+  EXPECT_EQ(kick->GoalSideSize, glm::vec3(0.0f));
+  kick->TapCurveGravityRate = 0;
+  const glm::vec3 a = ball->transform().position() + kick->OrbitsStartPositionDelta;
+  for (float delta : {1.5f, -1.0f}) {
+    Drag(PixelsFor(delta));
+    EXPECT_NEAR(EndPointOffset(*kick, a), std::abs(-2.0f - a.x), 0.02f) << "delta " << delta;
+  }
+}
+
+TEST_F(KickManagerTest, CalculateVelocityMatchesTheClosedForm) {
+  const float g = -9.81f;
+  struct Case {
+    float aim, elevation, distance;
+  } cases[] = {{0, 20, 12}, {10, 30, 8}, {-15, 45, 15}, {20, 10, 5}};
+  for (const Case& c : cases) {
+    kick->xCurveAngle = c.aim;
+    const glm::vec3 v = kick->CalculateVelocity({0, 0, 0}, {0, 3, c.distance}, c.elevation);
+    const float a = c.aim * kDeg, e = c.elevation * kDeg;
+    const float s = std::sqrt(c.distance * -g / (std::sin(2 * e) * std::cos(a)));
+    EXPECT_NEAR(v.x, s * std::cos(e) * std::sin(a), 1e-3f);
+    EXPECT_NEAR(v.y, s * std::sin(e), 1e-3f);
+    EXPECT_NEAR(v.z, s * std::cos(e) * std::cos(a), 1e-3f);
+  }
+}
+
+TEST_F(KickManagerTest, KickChangesTheBallVelocityByExactlyTheTurnedLaunchVelocity) {
+  Drag(PixelsFor(0.8f));
+  const float aim = kick->xCurveAngle;
+  const glm::vec3 target = kick->Orbits.back()->position();
+  const glm::vec3 expected = glm::angleAxis(aim * kDeg, glm::vec3(0, 1, 0)) *
+                             kick->CalculateVelocity(ball->transform().position(), target, kick->KickYAngle);
+  const glm::vec3 before = ball->rigidbody()->velocity();
+  kick->KickBall();
+  const glm::vec3 change = ball->rigidbody()->velocity() - before;
+  EXPECT_NEAR(change.x, expected.x, 1e-3f);
+  EXPECT_NEAR(change.y, expected.y, 1e-3f);
+  EXPECT_NEAR(change.z, expected.z, 1e-3f);
+  // The heading is twice the aim angle from +z.
+  EXPECT_NEAR(std::atan2(change.x, change.z) / kDeg, 2 * aim, 0.05f);
+  EXPECT_TRUE(ball->isCurving());
+  EXPECT_FALSE(kick->OrbitParent->gameObject().activeSelf());
+}
+
+TEST_F(KickManagerTest, DegenerateAimsKeepEverythingFinite) {
+  auto finite = [](const glm::vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+  };
+  for (float elevation : {0.0f, 90.0f, -90.0f}) {
+    kick->KickYAngle = elevation;
+    std::vector<glm::vec3> before;
+    for (auto& m : kick->Orbits) before.push_back(m->position());
+    Drag(PixelsFor(0.5f));
+    for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(kick->Orbits[i]->position(), before[i]);
+    EXPECT_EQ(kick->CalculateVelocity({0, 0, 0}, {1, 0, 10}, elevation), glm::vec3(0.0f)) << elevation;
+  }
+  // Both points on one vertical: no distance to fly.
+  kick->KickYAngle = 20;
+  EXPECT_EQ(kick->CalculateVelocity({1, 0, 5}, {1, 4, 5}, 20), glm::vec3(0.0f));
+  kick->KickBall();
+  Run(0.5);
+  EXPECT_TRUE(finite(ball->transform().position()));
+  EXPECT_TRUE(finite(ball->rigidbody()->velocity()));
+}
+
+TEST_F(KickManagerTest, MissingBallAtTheKickIsAnErrorAndSchedulesNoLoseCheck) {
+  kick->MaxSoccerBallCount = 0;
+  kick->soccerBall = nullptr;
+  try {
+    kick->KickBall();
+    FAIL() << "expected an error";
+  } catch (const ck::MissingReferenceError& e) {
+    EXPECT_STREQ(e.what(), "射出するオブジェクトまたは標的のオブジェクトが未設定です。");
+  }
+  Run(7);
+  EXPECT_EQ(Variables::screenState, ScreenState::Game);
+}
+
+TEST_F(KickManagerTest, NextBallAppearsAfterTheIntervalAndIsKickableSqrtSixSecondsLater) {
+  Drag(PixelsFor(0.2f));
+  Release();
+  EXPECT_FALSE(kick->isKickable);
+  EXPECT_EQ(kick->kickedBallCount(), 1);
+  SoccerBall* first = ball;
+  Run(3.95);
+  EXPECT_EQ(kick->soccerBall.Get(), first);
+  Run(0.1);
+  ASSERT_NE(kick->soccerBall.Get(), first);
+  EXPECT_EQ(kick->soccerBall->transform().parent(), &kick->transform());
+  Run(2.3);  // about 6.35 s after the release
+  EXPECT_FALSE(kick->isKickable);
+  Run(0.2);  // past 4 + sqrt(6) = 6.45 s
+  EXPECT_TRUE(kick->isKickable);
+}
+
+TEST_F(KickManagerTest, WithOneBallTheStageFailsSixSecondsAfterTheKick) {
+  engine.world().Find("Goal")->SetActive(false);  // every kick misses
+  kick->MaxSoccerBallCount = 1;
+  int loses = 0;
+  kick->onLose += [&] { ++loses; };
+  Drag(PixelsFor(0.2f));
+  Release();
+  kick->KickBall();  // the kicker's trigger would call this when its foot meets the ball
+  Run(5.9);
+  EXPECT_EQ(Variables::screenState, ScreenState::Game);
+  EXPECT_FALSE(kick->isKickable);
+  Run(0.2);
+  EXPECT_EQ(Variables::screenState, ScreenState::Failed);
+  EXPECT_EQ(loses, 1);
+}
+
+TEST_F(KickManagerTest, WithTwoBallsTheFirstChecksFailsTheStageWhileTheSecondFlies) {
+  engine.world().Find("Goal")->SetActive(false);
+  kick->MaxSoccerBallCount = 2;
+  kick->LoseDuration = 10;
+  Drag(PixelsFor(0.2f));
+  Release();
+  kick->KickBall();
+  Run(6.6);  // the second ball is ready
+  ASSERT_TRUE(kick->isKickable);
+  Drag(PixelsFor(0.2f));
+  Release();
+  EXPECT_EQ(kick->kickedBallCount(), 2);
+  Run(3.6);  // the first kick's check, ten seconds after it
+  EXPECT_EQ(Variables::screenState, ScreenState::Failed);
+}
+
+TEST_F(KickManagerTest, ReleaseWithoutAReadyBallKicksAtNothingAndWaitsForTheWalkBack) {
+  ball->transform().SetPosition({3, 0.2f, 0});
+  Run(0.1);
+  ASSERT_FALSE(ball->isReady());
+  kick->OnBeginDrag(At(540, 900));
+  EXPECT_TRUE(kick->isKickable);
+  Release();
+  EXPECT_FALSE(kick->isKickable);
+  EXPECT_EQ(kick->kickedBallCount(), 0);
+  Run(3.3);  // 2 s wait and 1.15 s walk back
+  EXPECT_TRUE(kick->isKickable);
+}
+
+}  // namespace
+}  // namespace curvekick::test
