@@ -95,11 +95,13 @@ Session::~Session() {
 void Session::Launch() {
   SceneManager& scenes = *engine_->GetSubsystem<SceneManager>();
   scenes.LoadBuildListFromFolder("scenes");
-  if (scenes.sceneCountInBuildSettings() == 0) {
-    const auto& roots = Assets::Roots();
-    throw LoadError((roots.empty() ? std::string("assets") : roots.front().string()) +
-                    "/scenes: no scene files, so there is no launch scene to load");
-  }
+  const auto& roots = Assets::Roots();
+  const std::string folder = (roots.empty() ? std::string("assets") : roots.front().string()) + "/scenes";
+  if (scenes.sceneCountInBuildSettings() == 0)
+    throw LoadError(folder + ": no scene files, so there is no launch scene to load");
+  // The launch scene alone would be reloaded as stage 1: refuse the build instead.
+  if (scenes.sceneCountInBuildSettings() < 2)
+    throw LoadError(folder + ": the build list has no stage scene after the launch scene");
   scenes.LoadSceneNow(0);
 }
 

@@ -9,7 +9,7 @@ namespace curvekick {
 /// Development switches, set from the debug screen for the rest of the run.
 class DebugSettingSO : public SettingsAsset<DebugSettingSO> {
  public:
-  static constexpr const char* kResourcePath = "VantorAssets/DebugSettingSO";
+  static constexpr const char* kResourcePath = "VantorAssets/DebugSettingSO";  ///< under Resources/
 
   /// A note for whoever edits the asset; no effect on behaviour.
   std::string document = kDocument;
@@ -21,6 +21,7 @@ class DebugSettingSO : public SettingsAsset<DebugSettingSO> {
   /// asset file says.
   void OnEnable();
 
+  /// The authoring note the constructor puts in `document`.
   static const char* const kDocument;
 };
 

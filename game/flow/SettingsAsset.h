@@ -14,11 +14,16 @@ namespace curvekick {
 template <class T>
 class SettingsRef {
  public:
+  /// `path` names the asset in the error of an empty reference.
   explicit SettingsRef(T* asset, const char* path) : asset_(asset), path_(path) {}
 
+  /// The asset, or nullptr.
   T* Get() const { return asset_; }
+  /// True when the asset is loaded.
   explicit operator bool() const { return asset_ != nullptr; }
+  /// The asset; throws ck::MissingReferenceError when empty.
   T* operator->() const { return &Checked(); }
+  /// The asset; throws ck::MissingReferenceError when empty.
   T& operator*() const { return Checked(); }
 
  private:

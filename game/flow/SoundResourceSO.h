@@ -10,9 +10,9 @@ namespace curvekick {
 /// The sound-effect list; a sound index is a position in `resources` (0 is the clear sound).
 class SoundResourceSO : public SettingsAsset<SoundResourceSO> {
  public:
-  static constexpr const char* kResourcePath = "VantorAssets/SoundResourceSO";
+  static constexpr const char* kResourcePath = "VantorAssets/SoundResourceSO";  ///< under Resources/
 
-  std::vector<SoundResource> resources;
+  std::vector<SoundResource> resources;  ///< the sounds, by index
 };
 
 }  // namespace curvekick

@@ -10,9 +10,9 @@ namespace curvekick {
 /// The vibration patterns, as system-sound identifiers.
 class VibrateSettingSO : public SettingsAsset<VibrateSettingSO> {
  public:
-  static constexpr const char* kResourcePath = "VantorAssets/VibrateSettingSO";
+  static constexpr const char* kResourcePath = "VantorAssets/VibrateSettingSO";  ///< under Resources/
 
-  std::vector<SystemSound> systemSounds;
+  std::vector<SystemSound> systemSounds;  ///< the patterns, by index
 };
 
 }  // namespace curvekick

@@ -11,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/EventStream.h"
+#include "engine/platform/ScenarioProbe.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -52,6 +53,9 @@ void KickManager::Awake() {
     });
   MainCamera = ck::Camera::main();
   if (soccerBall) BallFirstPosition = soccerBall->transform().position();
+  // Headless scenarios read the kicks of the stage being played: the newest controller answers.
+  ck::Ref<KickManager> self(this);
+  ck::ScenarioProbe::SetKicks([self] { return self ? self->KickedBallCount : 0; });
 }
 
 ck::Transform* KickManager::LastOrbit() const { return Orbits.empty() ? nullptr : Orbits.back().Get(); }

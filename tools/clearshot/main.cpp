@@ -1,42 +1,30 @@
-// clearshot: renders the clear screen (or the failed screen) over the first stage, off-screen, for the docs.
-//   clearshot ASSETS_DIR OUTPUT.png [WIDTHxHEIGHT] [Clear|Failed]
-// Launches the game on ASSETS_DIR without touching the player's data, plays into the first stage, sets
-// the current screen to Clear as a ball in the goal does (or to Failed as the lose check does), and writes
-// the frame 1.4 s later, as a release build shows it.
+// clearshot: plays a scenario headless as players see the game (a release build: no development
+// placeholders) and writes its last frame as a PNG, for the docs.
+//   clearshot ASSETS_DIR SCENARIO OUTPUT.png [WIDTHxHEIGHT]
+// docs/clear-screen.png is made with tools/clearshot/clear_stage1.json: stage 1 cleared by a curved kick,
+// 1.4 s into the clear screen.
 
 #include <cstdio>
 #include <memory>
 #include <string>
 
+#include "apps/curvekick/Scenario.h"
+#include "apps/curvekick/ScenarioRunner.h"
 #include "apps/curvekick/Session.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/platform/MainLoop.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Renderer.h"
-#include "game/flow/Variables.h"
-
-namespace {
-
-void Run(ck::Session& session, double seconds) {
-  for (int f = 0; f < static_cast<int>(seconds * 60); ++f) session.engine().Frame(1.0 / 60.0);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3 || argc > 5) {
-    std::fprintf(stderr, "usage: clearshot ASSETS_DIR OUTPUT.png [WIDTHxHEIGHT] [Clear|Failed]\n");
+  if (argc < 4 || argc > 5) {
+    std::fprintf(stderr, "usage: clearshot ASSETS_DIR SCENARIO OUTPUT.png [WIDTHxHEIGHT]\n");
     return 2;
   }
   int width = 1080, height = 1920;
-  if (argc >= 4 && std::sscanf(argv[3], "%dx%d", &width, &height) != 2) {
-    std::fprintf(stderr, "clearshot: bad size %s\n", argv[3]);
-    return 2;
-  }
-  const std::string screen = argc == 5 ? argv[4] : "Clear";
-  if (screen != "Clear" && screen != "Failed") {
-    std::fprintf(stderr, "clearshot: the screen is Clear or Failed, not %s\n", screen.c_str());
+  if (argc == 5 && std::sscanf(argv[4], "%dx%d", &width, &height) != 2) {
+    std::fprintf(stderr, "clearshot: bad size %s\n", argv[4]);
     return 2;
   }
   std::string error;
@@ -46,21 +34,27 @@ int main(int argc, char** argv) {
     return 1;
   }
   try {
+    ck::Scenario scenario = ck::Scenario::Load(argv[2]);
     ck::Session::Desc desc;
     desc.assets = argv[1];
     desc.memoryStore = true;
     desc.screenWidth = width;
     desc.screenHeight = height;
+    desc.data = scenario.data;
+    desc.now = scenario.now;
     desc.device = device.get();
     ck::Session session(desc);
     session.Launch();
-    ck::Application::SetDevelopmentBuild(false);  // what players see: no development placeholders
-    Run(session, 4.0);                            // through the splash into the stage
-    curvekick::Variables::screenState =
-        screen == "Clear" ? curvekick::ScreenState::Clear : curvekick::ScreenState::Failed;
-    Run(session, 1.4);
+    ck::Application::SetDevelopmentBuild(false);  // before the canvases start
+    ck::ScenarioRunner runner(std::move(scenario.steps), session.engine().world(), session.Queries());
+    ck::MainLoop::RunHeadless(session.engine(), [&] { return runner.BeforeFrame(); });
+    if (runner.failed()) {
+      std::fprintf(stderr, "clearshot: %s: the scenario did not play out (step %zu)\n", argv[2],
+                   runner.currentStep());
+      return 1;
+    }
     session.renderer()->Render();
-    if (!device->SavePng(argv[2])) return 1;
+    if (!device->SavePng(argv[3])) return 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "clearshot: %s\n", e.what());
     return 1;

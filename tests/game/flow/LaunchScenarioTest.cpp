@@ -151,13 +151,9 @@ TEST_F(LaunchScenarioTest, BuildWithoutAStageSceneIsRefused) {
   EXPECT_NE(check.err.find("no stage scene"), std::string::npos) << check.err;
 
   const Result launch = RunScenario(assets, R"({ "steps": [{ "wait": 4 }] })");
-  EXPECT_TRUE(launch.OfType("scene_loaded").size() <= 1u) << launch.out;  // never the launch scene again
-  bool refused = launch.status == 2;
-  for (const json& e : launch.OfType("log"))
-    if (e["message"].get<std::string>().find("a stage scene must follow the launch scene") !=
-        std::string::npos)
-      refused = true;
-  EXPECT_TRUE(refused) << launch.out << launch.err;
+  EXPECT_EQ(launch.status, 2);
+  EXPECT_NE(launch.err.find("no stage scene after the launch scene"), std::string::npos) << launch.err;
+  EXPECT_TRUE(launch.OfType("scene_loaded").empty()) << launch.out;  // never the launch scene as a stage
   EXPECT_TRUE(launch.Screens().empty());  // no splash either
 }
 
