@@ -60,6 +60,8 @@ int HeadlessRun::Run(const CommandLine& options) {
   int status = 0;
   {
     Session session(desc);
+    // Only the last frame is ever seen: draw that one, at the end, instead of every frame.
+    if (session.renderer()) session.renderer()->SetDrawEachFrame(false);
     session.Launch();
 
     // Without a scenario the run lasts --seconds; with one, until its last step, capped by --seconds

@@ -156,7 +156,7 @@ struct FieldCodec<std::vector<T>> {
     out.clear();
     out.resize(value.size());  // sized once: deferred references point into the elements
     for (std::size_t i = 0; i < value.size(); ++i) {
-      ctx.Nested("[" + std::to_string(i) + "]", [&] {
+      ctx.Nested(std::string("[").append(std::to_string(i)).append("]"), [&] {
         if constexpr (std::is_same_v<T, bool>) {
           bool b = false;
           FieldCodec<bool>::Read(value[i], b, ctx);

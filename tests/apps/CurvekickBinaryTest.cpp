@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/render/RgbaImage.h"
+
 namespace ck {
 namespace {
 
@@ -287,6 +289,41 @@ TEST_F(CurvekickBinaryTest, AScreenshotIsAPngOfTheScreenSize) {
   };
   EXPECT_EQ(be32(16), 120);  // IHDR width
   EXPECT_EQ(be32(20), 200);  // IHDR height
+}
+
+TEST_F(CurvekickBinaryTest, TheShowcaseSceneDrawsEachPartWhereItMustBe) {
+  // Camera at (0, 0, -10) looking along +z with a 60 degree field of view on a 540 x 960 screen: the box
+  // at x = -2 projects to about x = 104 px, the sphere at x = 2 to about 436 px, both at the middle row.
+  const fs::path png = dir / "showcase.png";
+  const Result r = Run({"--headless", "--assets", std::string(CK_APP_FIXTURES) + "/showcase", "--screen", "540x960",
+                        "--seconds", "0.2", "--screenshot", png.string()});
+  if (r.status == 2 && r.err.find("cannot render off-screen") != std::string::npos)
+    GTEST_SKIP() << "no off-screen OpenGL here: " << r.err;
+  ASSERT_EQ(r.status, 0) << r.err;
+  const RgbaImage image = RgbaImage::Load(png.string());
+  ASSERT_EQ(image.width, 540);
+  ASSERT_EQ(image.height, 960);
+  auto reddish = [](Color c) { return c.r > 0.5f && c.g < 0.45f && c.b < 0.45f; };
+  auto bluish = [](Color c) { return c.b > 0.5f && c.r < 0.4f; };
+  auto greenish = [](Color c) { return c.g > 0.6f && c.r < 0.4f && c.b < 0.5f; };
+  auto sky = [](Color c) { return c.b > 0.8f && c.g > 0.6f && c.r > 0.4f && c.r < 0.7f; };
+  EXPECT_TRUE(reddish(image.At(104, 480))) << "box";
+  EXPECT_TRUE(bluish(image.At(436, 480))) << "sphere";
+  EXPECT_TRUE(sky(image.At(270, 480))) << "between them";
+  EXPECT_TRUE(sky(image.At(270, 650))) << "above them";
+  // The button: 620 x 200 reference units at -750 from the centre, scaled by 540 / 1242.
+  EXPECT_TRUE(greenish(image.At(170, 154))) << "button";
+  // The title and the button's label: white text, somewhere along their rows.
+  auto whiteAlong = [&](int y, int x0, int x1) {
+    for (int x = x0; x < x1; ++x) {
+      const Color c = image.At(x, y);
+      if (c.r > 0.9f && c.g > 0.9f && c.b > 0.9f) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(whiteAlong(828, 140, 400)) << "title text";
+  EXPECT_TRUE(whiteAlong(154, 220, 320)) << "button label";
+  EXPECT_FALSE(whiteAlong(700, 0, 540)) << "nothing white where nothing is drawn";
 }
 
 TEST_F(CurvekickBinaryTest, HelpListsTheCommands) {
