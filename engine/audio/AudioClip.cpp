@@ -52,16 +52,16 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& path) {
 }
 
 std::shared_ptr<AudioClip> AudioClip::TryLoad(const std::filesystem::path& path, std::string& error) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wavFormat{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) return Fail(error, SDL_GetError());
+  if (!SDL_LoadWAV(path.c_str(), &wavFormat, &buffer, &length)) return Fail(error, SDL_GetError());
   std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> wav(buffer, &SDL_FreeWAV);
 
   // SDL converts the sample format and channels; the rate is changed below, as SDL 2's stream resampler
   // holds back the last part of the clip.
   std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
-      SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS, kChannels, spec.freq),
+      SDL_NewAudioStream(wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, kChannels, wavFormat.freq),
       &SDL_FreeAudioStream);
   if (!stream) return Fail(error, SDL_GetError());
   if (length > 0 && SDL_AudioStreamPut(stream.get(), wav.get(), static_cast<int>(length)) != 0)
@@ -77,7 +77,7 @@ std::shared_ptr<AudioClip> AudioClip::TryLoad(const std::filesystem::path& path,
     if (got <= 0) return Fail(error, got < 0 ? SDL_GetError() : "the converter stalled");
     samples.resize(before + static_cast<std::size_t>(got) / sizeof(float));
   }
-  if (spec.freq != kSampleRate) samples = Resample(samples, spec.freq);
+  if (wavFormat.freq != kSampleRate) samples = Resample(samples, wavFormat.freq);
   return std::make_shared<AudioClip>(path.stem().string(), std::move(samples));
 }
 
