@@ -61,7 +61,8 @@ std::shared_ptr<AudioClip> AudioClip::TryLoad(const std::filesystem::path& path,
   // SDL converts the sample format and channels; the rate is changed below, as SDL 2's stream resampler
   // holds back the last part of the clip.
   std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
-      SDL_NewAudioStream(wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, kChannels, wavFormat.freq),
+      SDL_NewAudioStream(wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, kChannels,
+                         wavFormat.freq),
       &SDL_FreeAudioStream);
   if (!stream) return Fail(error, SDL_GetError());
   if (length > 0 && SDL_AudioStreamPut(stream.get(), wav.get(), static_cast<int>(length)) != 0)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Coroutine.h"
@@ -44,6 +47,20 @@ class Component : public Object {
   /// Enabled, and its object active in the hierarchy.
   bool isActiveAndEnabled() const;
 
+  /// Bits of the contact hooks a component's class overrides; the physics step skips the others.
+  enum ContactHook : std::uint8_t {
+    kCollisionEnter = 1,
+    kCollisionStay = 2,
+    kTriggerEnter = 4,
+    kAllContactHooks = 7
+  };
+  /// The contact hooks this component's class overrides (all of them when it was not made by
+  /// AddComponent<T> or MakeComponent<T>).
+  std::uint8_t contactHooks() const { return contactHooks_; }
+  /// The contact hooks class T overrides, known from its declarations alone.
+  template <class T>
+  static constexpr std::uint8_t ContactHooksOf();
+
   /// The registered type name (the name scene files use), or "" for unregistered types.
   virtual std::string_view TypeName() const { return ""; }
 
@@ -78,14 +95,46 @@ class Component : public Object {
   friend class GameObject;
   friend class World;
   friend class Engine;
+  template <class T, class... Args>
+  friend std::unique_ptr<T> MakeComponent(Args&&... args);
 
   GameObject* gameObject_ = nullptr;
+  std::uint8_t contactHooks_ = kAllContactHooks;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool live_ = false;  // OnEnable has run and OnDisable has not
   bool destroyed_ = false;
 };
+
+template <class T>
+constexpr std::uint8_t Component::ContactHooksOf() {
+  // &T::Hook names the class that last declared the hook; anything unclear counts as overridden.
+  std::uint8_t hooks = 0;
+  if constexpr (!requires {
+                  requires std::is_same_v<decltype(&T::OnCollisionEnter),
+                                          void (Component::*)(const Collision&)>;
+                })
+    hooks |= kCollisionEnter;
+  if constexpr (!requires {
+                  requires std::is_same_v<decltype(&T::OnCollisionStay),
+                                          void (Component::*)(const Collision&)>;
+                })
+    hooks |= kCollisionStay;
+  if constexpr (!requires {
+                  requires std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)>;
+                })
+    hooks |= kTriggerEnter;
+  return hooks;
+}
+
+/// Makes a detached component of class T, remembering which contact hooks T overrides.
+template <class T, class... Args>
+std::unique_ptr<T> MakeComponent(Args&&... args) {
+  auto component = std::make_unique<T>(std::forward<Args>(args)...);
+  component->contactHooks_ = Component::ContactHooksOf<T>();
+  return component;
+}
 
 }  // namespace ck
 

@@ -109,7 +109,7 @@ void Engine::RunUpdates() {
 CoroutineHandle Engine::StartCoroutine(Component& owner, Coroutine routine) {
   auto state = routine.Release();
   if (!state) return {};
-  if (!owner.isActiveAndEnabled() && !owner.gameObject().activeInHierarchy()) {
+  if (!owner.gameObject().activeInHierarchy()) {
     Log::Error(owner.gameObject().name() + ": a coroutine cannot start on an inactive object");
     state->handle.destroy();
     state->handle = nullptr;

@@ -50,7 +50,7 @@ class GameObject : public Object {
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
-    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    auto component = MakeComponent<T>(std::forward<Args>(args)...);
     T& ref = *component;
     Attach(std::move(component));
     return ref;

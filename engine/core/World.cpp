@@ -191,14 +191,15 @@ void World::Clear() {
   FlushDestroyed();
 }
 
-void World::Guard(const GameObject* owner, const char* hook, const std::function<void()>& fn) {
+void World::LogEscaped(const GameObject* owner, const char* hook, std::exception_ptr error) {
+  std::string what = "unknown exception";
   try {
-    fn();
+    std::rethrow_exception(error);
   } catch (const std::exception& e) {
-    Log::Error(std::string(owner ? owner->name() : "?") + " (" + hook + "): " + e.what());
+    what = e.what();
   } catch (...) {
-    Log::Error(std::string(owner ? owner->name() : "?") + " (" + hook + "): unknown exception");
   }
+  Log::Error(std::string(owner ? owner->name() : "?") + " (" + hook + "): " + what);
 }
 
 }  // namespace ck

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -63,7 +64,16 @@ class World {
   void Clear();
 
   /// Runs `fn` for the engine's hooks, catching and logging an exception with the object's name.
-  static void Guard(const GameObject* owner, const char* hook, const std::function<void()>& fn);
+  template <class F>
+  static void Guard(const GameObject* owner, const char* hook, F&& fn) {
+    try {
+      fn();
+    } catch (...) {
+      LogEscaped(owner, hook, std::current_exception());
+    }
+  }
+  /// Logs an exception that escaped `hook` of `owner` at error level, with the object's name.
+  static void LogEscaped(const GameObject* owner, const char* hook, std::exception_ptr error);
 
  private:
   friend class GameObject;

@@ -12,17 +12,6 @@
 
 namespace ck {
 
-namespace {
-
-template <class T>
-T Read(const nlohmann::json& value, ReadContext& ctx) {
-  T out{};
-  FieldCodec<T>::Read(value, out, ctx);
-  return out;
-}
-
-}  // namespace
-
 void RegisterRenderComponents(ComponentRegistry& registry) {
   RegisterEnum<Camera::ClearFlags>({{"Sky", Camera::ClearFlags::Sky},
                                     {"SolidColor", Camera::ClearFlags::SolidColor},
@@ -48,17 +37,17 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
       .Field("clearFlags", &Camera::clearFlags)
       .Custom("clearColor",
               [](Camera& c, const nlohmann::json& v, ReadContext& ctx) {
-                c.backgroundColor = Read<Color>(v, ctx);
+                c.backgroundColor = ReadAs<Color>(v, ctx);
                 c.clearFlags = Camera::ClearFlags::SolidColor;
               })
       .Custom("skyTop",
               [](Camera& c, const nlohmann::json& v, ReadContext& ctx) {
-                c.skyTop = Read<Color>(v, ctx);
+                c.skyTop = ReadAs<Color>(v, ctx);
                 c.clearFlags = Camera::ClearFlags::Sky;
               })
       .Custom("skyBottom",
               [](Camera& c, const nlohmann::json& v, ReadContext& ctx) {
-                c.skyBottom = Read<Color>(v, ctx);
+                c.skyBottom = ReadAs<Color>(v, ctx);
                 c.clearFlags = Camera::ClearFlags::Sky;
               })
       .Field("depth", &Camera::depth)
@@ -71,7 +60,7 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
       .Field("intensity", &Light::intensity)
       .Custom("ambient",
               [](Light& l, const nlohmann::json& v, ReadContext& ctx) {
-                l.ambientSky = Read<Color>(v, ctx);
+                l.ambientSky = ReadAs<Color>(v, ctx);
                 l.ambientGround = Color(l.ambientSky.r * 0.7f, l.ambientSky.g * 0.7f, l.ambientSky.b * 0.7f);
               })
       .Field("ambientSky", &Light::ambientSky)
@@ -81,24 +70,24 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
   registry.Register<MeshRenderer>("MeshRenderer")
       .Custom("mesh",
               [](MeshRenderer& r, const nlohmann::json& v, ReadContext& ctx) {
-                const std::string name = Read<std::string>(v, ctx);
+                const std::string name = ReadAs<std::string>(v, ctx);
                 if (!Mesh::Primitive(name)) throw FieldError("no mesh named \"" + name + "\"");
                 r.meshField_ = name;
               })
       .Custom("material", [](MeshRenderer& r, const nlohmann::json& v,
                              ReadContext& ctx) { ReadMaterialDesc(v, r.materialField_, ctx); })
       .Custom("color", [](MeshRenderer& r, const nlohmann::json& v,
-                          ReadContext& ctx) { r.materialField_.color = Read<Color>(v, ctx); })
+                          ReadContext& ctx) { r.materialField_.color = ReadAs<Color>(v, ctx); })
       .Custom("texture", [](MeshRenderer& r, const nlohmann::json& v,
-                            ReadContext& ctx) { r.materialField_.texture = Read<std::string>(v, ctx); })
+                            ReadContext& ctx) { r.materialField_.texture = ReadAs<std::string>(v, ctx); })
       .Custom("tiling", [](MeshRenderer& r, const nlohmann::json& v,
-                           ReadContext& ctx) { r.materialField_.tiling = Read<glm::vec2>(v, ctx); })
+                           ReadContext& ctx) { r.materialField_.tiling = ReadAs<glm::vec2>(v, ctx); })
       .Custom("offset", [](MeshRenderer& r, const nlohmann::json& v,
-                           ReadContext& ctx) { r.materialField_.offset = Read<glm::vec2>(v, ctx); })
+                           ReadContext& ctx) { r.materialField_.offset = ReadAs<glm::vec2>(v, ctx); })
       .Custom("unlit", [](MeshRenderer& r, const nlohmann::json& v,
-                          ReadContext& ctx) { r.materialField_.unlit = Read<bool>(v, ctx); })
+                          ReadContext& ctx) { r.materialField_.unlit = ReadAs<bool>(v, ctx); })
       .Custom("transparent", [](MeshRenderer& r, const nlohmann::json& v,
-                                ReadContext& ctx) { r.materialField_.transparent = Read<bool>(v, ctx); })
+                                ReadContext& ctx) { r.materialField_.transparent = ReadAs<bool>(v, ctx); })
       .Field("castShadow", &MeshRenderer::castShadow)
       .Field("receiveShadow", &MeshRenderer::receiveShadow)
       .Field("layer", &MeshRenderer::layer);
@@ -124,10 +113,10 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
   auto range = [](glm::vec2 ParticleSystem::*member) {
     return [member](ParticleSystem& p, const nlohmann::json& v, ReadContext& ctx) {
       if (v.is_number()) {
-        const float x = Read<float>(v, ctx);
+        const float x = ReadAs<float>(v, ctx);
         p.*member = {x, x};
       } else {
-        p.*member = Read<glm::vec2>(v, ctx);
+        p.*member = ReadAs<glm::vec2>(v, ctx);
       }
     };
   };
@@ -143,7 +132,7 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
       .Custom("angularVelocity", range(&ParticleSystem::angularVelocity))
       .Field("startColors", &ParticleSystem::startColors)
       .Custom("startColor", [](ParticleSystem& p, const nlohmann::json& v,
-                               ReadContext& ctx) { p.startColors = {Read<Color>(v, ctx)}; })
+                               ReadContext& ctx) { p.startColors = {ReadAs<Color>(v, ctx)}; })
       .Field("gravityModifier", &ParticleSystem::gravityModifier)
       .Field("drag", &ParticleSystem::drag)
       .Field("maxParticles", &ParticleSystem::maxParticles)

@@ -2,8 +2,8 @@
 
 #include <functional>
 #include <map>
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -112,7 +112,7 @@ class ComponentRegistry {
   requires std::is_base_of_v<Component, T> TypeBuilder<T> Register(std::string name) {
     TypeInfo& info = Declare(components_, componentsByType_, std::move(name), std::type_index(typeid(T)));
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
-      info.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+      info.create = [] { return std::unique_ptr<Component>(MakeComponent<T>()); };
     else
       info.create = nullptr;
     info.cast = [](Component& c) -> void* { return dynamic_cast<T*>(&c); };

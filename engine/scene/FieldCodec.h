@@ -169,6 +169,14 @@ struct FieldCodec<std::vector<T>> {
   }
 };
 
+/// Reads `value` as a fresh T through its codec: for codecs and custom fields that build a value to use.
+template <class T>
+T ReadAs(const nlohmann::json& value, ReadContext& ctx) {
+  T out{};
+  FieldCodec<T>::Read(value, out, ctx);
+  return out;
+}
+
 /// A reference to an object of the same file, bound once every object of the file exists:
 /// null (unset), "Stage/Ball" (an object path, see ReadContext::RequireObject) or
 /// {"object": "Stage/Ball", "component": "SoccerBall"}. For a component type, the string form takes the

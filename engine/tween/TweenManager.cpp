@@ -132,7 +132,17 @@ bool TweenManager::Advance(std::uint32_t index, float dt) {
 }
 
 bool TweenManager::Goto(std::uint32_t index, float position, bool silent) {
-  return Slot(index).isSequence ? GotoSequence(index, position, silent) : GotoSimple(index, position, silent);
+  TweenSlot& s = Slot(index);
+  if (!s.TargetAlive()) {
+    KillSlot(index, true);
+    return false;
+  }
+  const float total = s.TotalLength();
+  float p = position < 0 ? 0 : position;
+  if (total >= 0 && p > total) p = total;
+  const bool forward = p >= s.position;
+  s.position = p;
+  return s.isSequence ? GotoSequence(index, forward, silent) : GotoSimple(index, forward, silent);
 }
 
 bool TweenManager::Start(std::uint32_t index, bool silent) {
@@ -151,19 +161,12 @@ bool TweenManager::Start(std::uint32_t index, bool silent) {
          Fire(index, generation, &TweenCallbacks::onPlay, "OnPlay");
 }
 
-bool TweenManager::GotoSimple(std::uint32_t index, float position, bool silent) {
+bool TweenManager::GotoSimple(std::uint32_t index, bool forward, bool silent) {
   TweenSlot& s = Slot(index);
   const std::uint32_t generation = s.generation;
-  if (!s.TargetAlive()) {
-    KillSlot(index, true);
-    return false;
-  }
   const float total = s.TotalLength();
   const int loops = s.PlayedLoops();
-  float p = position < 0 ? 0 : position;
-  if (total >= 0 && p > total) p = total;
-  const bool forward = p >= s.position;
-  s.position = p;
+  const float p = s.position;
   if (!s.started) {
     if (p < s.delay) return true;
     if (!Start(index, silent)) return false;

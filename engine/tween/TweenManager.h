@@ -95,8 +95,9 @@ class TweenManager : public Subsystem {
   // plays died meanwhile (killed by a reaction, or its target destroyed).
   bool Advance(std::uint32_t index, float dt);
   bool Goto(std::uint32_t index, float position, bool silent);
-  bool GotoSimple(std::uint32_t index, float position, bool silent);
-  bool GotoSequence(std::uint32_t index, float position, bool silent);
+  // Goto clamps the playhead and sets the slot's position; these play from the old state up to it.
+  bool GotoSimple(std::uint32_t index, bool forward, bool silent);
+  bool GotoSequence(std::uint32_t index, bool forward, bool silent);
   bool PlayPass(std::uint32_t index, float from, float to, bool inclusiveStart, bool silent);
   void Rewind(std::uint32_t index);
   void RewindChildren(std::uint32_t index);

@@ -16,10 +16,10 @@ class BaseCanvasManager : public ck::Component {
 
   /// Called once at launch, in the root's order.
   virtual void OnStart() = 0;
-  /// Called every frame.
-  virtual void OnUpdate() = 0;
-  /// Called after every scene load, before the current screen is reset.
-  virtual void OnInitialize() = 0;
+  /// Called every frame; nothing by default.
+  virtual void OnUpdate() {}
+  /// Called after every scene load, before the current screen is reset; nothing by default.
+  virtual void OnInitialize() {}
 
  protected:
   /// The open watcher calls this when the current screen becomes thisScreen.

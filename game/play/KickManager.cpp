@@ -79,7 +79,8 @@ void KickManager::OnDrag(const ck::PointerEventData& eventData) {
   if (!last || !MainCamera || !GoalSide) return;
   const glm::vec3 lastPos = last->position();
   // The marker's world z doubles as the distance in front of the camera, as tuned on the stages.
-  const float xNow = MainCamera->ScreenToWorldPoint({eventData.position.x, eventData.position.y, lastPos.z}).x;
+  const float xNow =
+      MainCamera->ScreenToWorldPoint({eventData.position.x, eventData.position.y, lastPos.z}).x;
   const float xStart = MainCamera->ScreenToWorldPoint(PressStartPosition).x;
   const float delta = SwipeInputSensitivity * xNow - SwipeInputSensitivity * xStart;
   const float goalX = GoalSide->position().x;
@@ -106,7 +107,8 @@ float KickManager::OrbitSpeed(const glm::vec3& pointA, const glm::vec3& pointB, 
 bool KickManager::HasFlight(const glm::vec3& pointA, const glm::vec3& pointB, float yangle) const {
   // The two points on one vertical, or an elevation of 0 or 90 degrees (where sin 2e vanishes), leave no
   // finite, non-zero horizontal speed.
-  if (FlatDistance(pointA, pointB) < 1e-6f || std::abs(std::sin(2.0f * yangle * kDegToRad)) < 1e-5f) return false;
+  if (FlatDistance(pointA, pointB) < 1e-6f || std::abs(std::sin(2.0f * yangle * kDegToRad)) < 1e-5f)
+    return false;
   const float s = OrbitSpeed(pointA, pointB, yangle);
   const float sc = s * std::cos(yangle * kDegToRad) * std::cos(xCurveAngle * kDegToRad);
   return std::isfinite(s) && std::isfinite(sc * sc) && sc * sc > 0.0f;
@@ -132,10 +134,12 @@ void KickManager::CalculateOrbit(const glm::vec3& pointA, const glm::vec3& point
     placed.push_back(p);
   }
   for (int i = 0; i < n; ++i)
-    if (ck::Transform* t = Orbits[static_cast<std::size_t>(i)].Get()) t->SetPosition(placed[static_cast<std::size_t>(i)]);
+    if (ck::Transform* t = Orbits[static_cast<std::size_t>(i)].Get())
+      t->SetPosition(placed[static_cast<std::size_t>(i)]);
 }
 
-glm::vec3 KickManager::CalculateVelocity(const glm::vec3& pointA, const glm::vec3& pointB, float yangle) const {
+glm::vec3 KickManager::CalculateVelocity(const glm::vec3& pointA, const glm::vec3& pointB,
+                                         float yangle) const {
   if (!HasFlight(pointA, pointB, yangle)) return glm::vec3(0.0f);
   const float a = xCurveAngle * kDegToRad;
   const float e = yangle * kDegToRad;
@@ -185,9 +189,9 @@ void KickManager::StartNextBall() {
       .AppendCallback([self] {
         KickManager* k = self.Get();
         if (!k) return;
-        ck::GameObject& ball = ck::Instantiate(k->SoccerBallTemplate,
-                                               k->BallFirstPosition + glm::vec3(0, k->NextBallHeight, 0),
-                                               glm::quat(1, 0, 0, 0), &k->transform());
+        ck::GameObject& ball =
+            ck::Instantiate(k->SoccerBallTemplate, k->BallFirstPosition + glm::vec3(0, k->NextBallHeight, 0),
+                            glm::quat(1, 0, 0, 0), &k->transform());
         k->soccerBall = ball.GetComponent<SoccerBall>();
       })
       .AppendInterval(settle)
@@ -198,7 +202,8 @@ void KickManager::StartNextBall() {
 
 void KickManager::KickBall() {
   if (OrbitParent) OrbitParent->gameObject().SetActive(false);
-  if (!soccerBall) throw ck::MissingReferenceError("射出するオブジェクトまたは標的のオブジェクトが未設定です。");
+  if (!soccerBall)
+    throw ck::MissingReferenceError("射出するオブジェクトまたは標的のオブジェクトが未設定です。");
   ck::Transform* last = LastOrbit();
   const glm::vec3 target = last ? last->position() : soccerBall->transform().position();
   const glm::quat R = TurnY(xCurveAngle);

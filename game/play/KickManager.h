@@ -32,24 +32,24 @@ class KickManager : public ck::Component,
                     public ck::IDragHandler,
                     public ck::IEndDragHandler {
  public:
-  ck::Ref<SoccerBall> soccerBall;          ///< the ball in play; replaced by each new ball
-  float KickYAngle = 0.0f;                 ///< launch elevation, degrees
-  float CurveKickLimitAngle = 20.0f;       ///< limit of the sideways aim angle, +- degrees
-  float CurveGravityLimit = 30.0f;         ///< limit of the sideways curve acceleration, +-
-  ck::Ref<ck::Transform> OrbitParent;      ///< root of the orbit markers; shown while aiming
-  float SwipeInputSensitivity = 0.8f;      ///< finger travel (world units) to aim offset
+  ck::Ref<SoccerBall> soccerBall;            ///< the ball in play; replaced by each new ball
+  float KickYAngle = 0.0f;                   ///< launch elevation, degrees
+  float CurveKickLimitAngle = 20.0f;         ///< limit of the sideways aim angle, +- degrees
+  float CurveGravityLimit = 30.0f;           ///< limit of the sideways curve acceleration, +-
+  ck::Ref<ck::Transform> OrbitParent;        ///< root of the orbit markers; shown while aiming
+  float SwipeInputSensitivity = 0.8f;        ///< finger travel (world units) to aim offset
   glm::vec3 OrbitsStartPositionDelta{0.0f};  ///< ball position to orbit start point
-  ck::Ref<ck::Transform> GoalSide;         ///< strip the orbit's end slides along; its position is the low-x end
-  ck::Ref<Player> player;                  ///< the kicker
-  float TapCurveGravityRate = 10.0f;       ///< aim offset to curve acceleration
-  float TapCurveAngleRate = 10.0f;         ///< aim offset to aim angle (degrees)
-  float LoseDuration = 6.0f;               ///< seconds from a kick to its lose check (real time)
-  int MaxSoccerBallCount = 100;            ///< balls allowed on the stage
-  float NextBallInterval = 4.0f;           ///< seconds from release to the next ball's appearance
-  float NextBallHeight = 3.0f;             ///< height above the first ball's spot where the next ball appears
-  ck::Template SoccerBallTemplate;         ///< template of each next ball; carries a SoccerBall
-  ck::Event<> onLose;                      ///< raised when the stage is lost
-  bool isKickable = true;                  ///< whether a drag may aim and kick now
+  ck::Ref<ck::Transform> GoalSide;    ///< strip the orbit's end slides along; its position is the low-x end
+  ck::Ref<Player> player;             ///< the kicker
+  float TapCurveGravityRate = 10.0f;  ///< aim offset to curve acceleration
+  float TapCurveAngleRate = 10.0f;    ///< aim offset to aim angle (degrees)
+  float LoseDuration = 6.0f;          ///< seconds from a kick to its lose check (real time)
+  int MaxSoccerBallCount = 100;       ///< balls allowed on the stage
+  float NextBallInterval = 4.0f;      ///< seconds from release to the next ball's appearance
+  float NextBallHeight = 3.0f;        ///< height above the first ball's spot where the next ball appears
+  ck::Template SoccerBallTemplate;    ///< template of each next ball; carries a SoccerBall
+  ck::Event<> onLose;                 ///< raised when the stage is lost
+  bool isKickable = true;             ///< whether a drag may aim and kick now
 
   std::vector<ck::Ref<ck::Transform>> Orbits;  ///< the markers, OrbitParent first; built at creation
   ck::Ref<ck::Camera> MainCamera;

@@ -25,8 +25,6 @@ class ClearCanvasManager : public BaseCanvasManager {
   static const ck::Ref<ClearCanvasManager>& i() { return _i; }
 
   void OnStart() override;
-  void OnUpdate() override {}
-  void OnInitialize() override {}
 
   static void Register(ck::ComponentRegistry& registry);
 

@@ -20,8 +20,6 @@ class FailedCanvasManager : public BaseCanvasManager {
   static const ck::Ref<FailedCanvasManager>& i() { return _i; }
 
   void OnStart() override;
-  void OnUpdate() override {}
-  void OnInitialize() override {}
 
   static void Register(ck::ComponentRegistry& registry);
 

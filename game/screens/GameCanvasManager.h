@@ -24,7 +24,6 @@ class GameCanvasManager : public BaseCanvasManager {
   static const ck::Ref<GameCanvasManager>& i() { return _i; }
 
   void OnStart() override;
-  void OnUpdate() override {}
   void OnInitialize() override;
 
   /// "LEVEL " and the stage number with at least three digits: 1 gives LEVEL 001, 1234 LEVEL 1234.

@@ -16,8 +16,6 @@ class SplashCanvasManager : public BaseCanvasManager {
   ck::Ref<ck::Image> splashImage;  ///< the picture that fades; scene-set
 
   void OnStart() override;
-  void OnUpdate() override {}
-  void OnInitialize() override {}
 
   static void Register(ck::ComponentRegistry& registry);
 

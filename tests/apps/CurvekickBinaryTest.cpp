@@ -1,10 +1,6 @@
 // Runs the real curvekick binary on the fixture assets, as outside checks do.
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/RgbaImage.h"
+#include "tests/support/CurvekickRun.h"
+#include "tests/support/TempFolder.h"
 
 namespace ck {
 namespace {
@@ -21,42 +19,11 @@ using nlohmann::json;
 
 const std::string kAssets = std::string(CK_APP_FIXTURES) + "/assets";
 
-struct Result {
-  int status = -1;
-  std::string out, err;
-  std::vector<json> events;  // stdout parsed as one JSON object a line
-
-  std::vector<json> OfType(const std::string& type) const {
-    std::vector<json> found;
-    for (const json& e : events)
-      if (e["type"] == type) found.push_back(e);
-    return found;
-  }
-};
-
-std::string Read(const fs::path& p) {
-  std::ifstream in(p);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::string Quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
+using Result = test::CurvekickRun;
+using test::ReadFile;
 
 class CurvekickBinaryTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("curvekick-test-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   fs::path Write(const std::string& name, const std::string& text) {
     const fs::path p = dir / name;
     fs::create_directories(p.parent_path());
@@ -65,18 +32,7 @@ class CurvekickBinaryTest : public ::testing::Test {
   }
 
   Result Run(const std::vector<std::string>& args, const std::string& env = "") {
-    std::string command = env + " " + Quote(CK_CURVEKICK_BINARY);
-    for (const std::string& a : args) command += " " + Quote(a);
-    command += " >" + Quote((dir / "out").string()) + " 2>" + Quote((dir / "err").string()) + " </dev/null";
-    Result r;
-    const int raw = std::system(command.c_str());
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = Read(dir / "out");
-    r.err = Read(dir / "err");
-    std::istringstream lines(r.out);
-    for (std::string line; std::getline(lines, line);)
-      if (!line.empty() && line[0] == '{') r.events.push_back(json::parse(line));
-    return r;
+    return test::RunCurvekick(CK_CURVEKICK_BINARY, args, dir, env);
   }
 
   // A headless run of a scenario on the fixture assets with the stream on standard output.
@@ -105,7 +61,8 @@ class CurvekickBinaryTest : public ::testing::Test {
     return copy;
   }
 
-  fs::path dir;
+  test::TempFolder folder_;
+  const fs::path dir = folder_.path();
 };
 
 TEST_F(CurvekickBinaryTest, AScenarioRunPrintsItsStreamAndExitsZero) {
@@ -280,7 +237,7 @@ TEST_F(CurvekickBinaryTest, AScreenshotIsAPngOfTheScreenSize) {
   if (r.status == 2 && r.err.find("cannot render off-screen") != std::string::npos)
     GTEST_SKIP() << "no off-screen OpenGL here: " << r.err;
   ASSERT_EQ(r.status, 0) << r.err;
-  const std::string bytes = Read(png);
+  const std::string bytes = ReadFile(png);
   ASSERT_GT(bytes.size(), 24u);
   EXPECT_EQ(bytes.substr(1, 3), "PNG");
   auto be32 = [&](std::size_t at) {
@@ -295,8 +252,8 @@ TEST_F(CurvekickBinaryTest, TheShowcaseSceneDrawsEachPartWhereItMustBe) {
   // Camera at (0, 0, -10) looking along +z with a 60 degree field of view on a 540 x 960 screen: the box
   // at x = -2 projects to about x = 104 px, the sphere at x = 2 to about 436 px, both at the middle row.
   const fs::path png = dir / "showcase.png";
-  const Result r = Run({"--headless", "--assets", std::string(CK_APP_FIXTURES) + "/showcase", "--screen", "540x960",
-                        "--seconds", "0.2", "--screenshot", png.string()});
+  const Result r = Run({"--headless", "--assets", std::string(CK_APP_FIXTURES) + "/showcase", "--screen",
+                        "540x960", "--seconds", "0.2", "--screenshot", png.string()});
   if (r.status == 2 && r.err.find("cannot render off-screen") != std::string::npos)
     GTEST_SKIP() << "no off-screen OpenGL here: " << r.err;
   ASSERT_EQ(r.status, 0) << r.err;

@@ -24,7 +24,10 @@ struct JointState;
 /// collider (its own object, so it never pushes; `body` is the body it belongs to, if any).
 struct Actor {
   enum class Kind { Static, Body, Trigger };
+  // Read for every contact after each step: kept together at the front.
   Kind kind = Kind::Static;
+  bool appliedKinematic = false;
+  glm::vec3 velocityBefore{0.0f};
   Rigidbody* body = nullptr;         // Body: the body; Trigger: its owner body or nullptr
   Transform* transform = nullptr;    // whose pose the Bullet object follows
   std::vector<Collider*> colliders;  // Body: solid colliders (compound children in order); else one
@@ -48,11 +51,9 @@ struct Actor {
   bool moving = false;  // kinematic or static moved in the last step
   bool everMoved = false;
   bool wasActive = false;
-  glm::vec3 velocityBefore{0.0f};
   int depth = 0;
 
   // Applied body settings, to notice changes of the Rigidbody's fields.
-  bool appliedKinematic = false;
   float appliedMass = -1, appliedDrag = -1, appliedAngularDrag = -1, appliedSleep = -1;
   bool appliedGravity = true, appliedContinuous = false, appliedFreeze = false;
 

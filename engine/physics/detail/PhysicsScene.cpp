@@ -544,8 +544,11 @@ void PhysicsScene::SyncIn(float dt, bool forStep) {
   ResolvePending();
   // Refresh may send colliders back to pending (trigger switches) and make actors: loop by index.
   for (std::size_t i = 0; i < actors_.size(); ++i) Refresh(*actors_[i]);
-  ResolvePending();
-  for (std::size_t i = 0; i < actors_.size(); ++i) Refresh(*actors_[i]);
+  // A second pass only when the first sent colliders back (trigger switches); otherwise it changes nothing.
+  if (!pending_.empty()) {
+    ResolvePending();
+    for (std::size_t i = 0; i < actors_.size(); ++i) Refresh(*actors_[i]);
+  }
   SortBodies();
 
   for (auto& ap : actors_) {
@@ -768,7 +771,17 @@ Collider* PhysicsScene::ColliderAt(const Actor& a, int index) const {
 }
 
 void PhysicsScene::CollectEvents() {
-  raw_.clear();
+  runs_.clear();
+  rawPoints_.clear();
+  // What the events need of an actor: its velocity before the step, and whether it is an awake dynamic body.
+  const auto velocityOf = [](const Actor& a) {
+    if (a.kind != Actor::Kind::Trigger) return a.velocityBefore;
+    return a.body && a.body->actor_ ? a.body->actor_->velocityBefore : glm::vec3(0.0f);
+  };
+  const auto awake = [](const Actor& a, const btCollisionObject& o) {
+    return a.kind == Actor::Kind::Body && o.isActive() && !a.appliedKinematic;
+  };
+
   const int manifolds = dispatcher_->getNumManifolds();
   for (int m = 0; m < manifolds; ++m) {
     btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(m);
@@ -779,62 +792,52 @@ void PhysicsScene::CollectEvents() {
     if (!a || !b) continue;
     const bool trigger = a->kind == Actor::Kind::Trigger || b->kind == Actor::Kind::Trigger;
     const float limit = trigger ? 0.0f : kContactOffset;
+    const std::size_t manifoldRuns = runs_.size();
+    bool awakePair = false;
+    glm::vec3 va(0.0f), vb(0.0f);
     for (int p = 0; p < n; ++p) {
       const btManifoldPoint& pt = manifold->getContactPoint(p);
       if (pt.getDistance() >= limit) continue;
       Collider* ca = ColliderAt(*a, pt.m_index0);
       Collider* cb = ColliderAt(*b, pt.m_index1);
       if (!ca || !cb || ca == cb) continue;
-      RawContact r{ca, cb, trigger, {}, 0};
-      r.point.point = ToGlm((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
-      r.point.normal = ToGlm(pt.m_normalWorldOnB);  // on b, towards a
-      r.point.separation = pt.getDistance();
-      if (ca->serial_ > cb->serial_) {
-        std::swap(r.a, r.b);
-        r.point.normal = -r.point.normal;
+      const bool swapped = ca->serial_ > cb->serial_;
+      if (swapped) std::swap(ca, cb);
+      if (runs_.size() == manifoldRuns) {
+        awakePair = awake(*a, *manifold->getBody0()) || awake(*b, *manifold->getBody1());
+        va = velocityOf(*a);
+        vb = velocityOf(*b);
       }
-      r.point.thisCollider = r.a;
-      r.point.otherCollider = r.b;
-      raw_.push_back(r);
+      if (runs_.size() == manifoldRuns || runs_.back().a != ca || runs_.back().b != cb) {
+        runs_.push_back({ca->serial_, cb->serial_, ca, cb, static_cast<std::uint32_t>(rawPoints_.size()), 0,
+                         trigger, swapped, awakePair, swapped ? va - vb : vb - va});
+      }
+      runs_.back().count++;
+      rawPoints_.push_back(&pt);
     }
   }
   // Pairs in registration order of their colliders; points of one pair keep Bullet's order.
-  for (std::size_t i = 0; i < raw_.size(); ++i) raw_[i].order = i;
-  std::sort(raw_.begin(), raw_.end(), [](const RawContact& x, const RawContact& y) {
-    if (x.a->serial_ != y.a->serial_) return x.a->serial_ < y.a->serial_;
-    if (x.b->serial_ != y.b->serial_) return x.b->serial_ < y.b->serial_;
-    return x.order < y.order;
+  std::sort(runs_.begin(), runs_.end(), [](const RawRun& x, const RawRun& y) {
+    if (x.sa != y.sa) return x.sa < y.sa;
+    if (x.sb != y.sb) return x.sb < y.sb;
+    return x.first < y.first;
   });
-
-  const auto velocityOf = [](const Collider& c) {
-    const Actor* a = c.actor_;
-    if (!a || a->kind == Actor::Kind::Static) return a ? a->velocityBefore : glm::vec3(0.0f);
-    if (a->kind == Actor::Kind::Trigger)
-      return a->body && a->body->actor_ ? a->body->actor_->velocityBefore : glm::vec3(0.0f);
-    return a->velocityBefore;
-  };
-  const auto awake = [](const Collider& c) {
-    const Actor* a = c.actor_;
-    if (!a) return false;
-    if (a->kind == Actor::Kind::Body) return a->rb->isActive() && !a->appliedKinematic;
-    return false;
-  };
 
   pairs_.clear();
   events_.clear();
   eventContacts_.clear();
   std::size_t prev = 0;
-  for (std::size_t i = 0; i < raw_.size();) {
-    std::size_t end = i + 1;
-    while (end < raw_.size() && raw_[end].a == raw_[i].a && raw_[end].b == raw_[i].b) ++end;
-    Collider* ca = raw_[i].a;
-    Collider* cb = raw_[i].b;
-    const bool trigger = raw_[i].trigger;
-    pairs_.push_back({ca, cb, trigger});
-    const auto before = [](const PairKey& k, const Collider* x, const Collider* y) {
-      return k.a->serial_ != x->serial_ ? k.a->serial_ < x->serial_ : k.b->serial_ < y->serial_;
-    };
-    while (prev < previousPairs_.size() && before(previousPairs_[prev], ca, cb)) ++prev;
+  for (std::size_t i = 0; i < runs_.size();) {
+    const RawRun& head = runs_[i];
+    std::size_t end = i + 1, points = head.count;
+    while (end < runs_.size() && runs_[end].a == head.a && runs_[end].b == head.b)
+      points += runs_[end++].count;
+    Collider* ca = head.a;
+    Collider* cb = head.b;
+    const bool trigger = head.trigger;
+    pairs_.push_back({head.sa, head.sb, ca, cb, trigger});
+    const auto before = [&](const PairKey& k) { return k.sa != head.sa ? k.sa < head.sa : k.sb < head.sb; };
+    while (prev < previousPairs_.size() && before(previousPairs_[prev])) ++prev;
     const bool known =
         prev < previousPairs_.size() && previousPairs_[prev].a == ca && previousPairs_[prev].b == cb;
     Event::Type type = Event::Type::Enter;
@@ -844,13 +847,24 @@ void PhysicsScene::CollectEvents() {
       report = !known;
     } else if (known) {
       type = Event::Type::Stay;
-      report = awake(*ca) || awake(*cb);
+      report = head.awake;
     }
     if (report) {
-      Event e{type, ca, cb, eventContacts_.size(), end - i, velocityOf(*cb) - velocityOf(*ca)};
+      events_.push_back({type, ca, cb, eventContacts_.size(), points, head.relativeVelocity});
       if (!trigger)
-        for (std::size_t k = i; k < end; ++k) eventContacts_.push_back(raw_[k].point);
-      events_.push_back(e);
+        for (std::size_t r = i; r < end; ++r) {
+          const RawRun& run = runs_[r];
+          for (std::uint32_t k = run.first; k < run.first + run.count; ++k) {
+            const btManifoldPoint& pt = *rawPoints_[k];
+            ContactPoint& cp = eventContacts_.emplace_back();
+            cp.point = ToGlm((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
+            cp.normal = ToGlm(pt.m_normalWorldOnB);  // on b, towards a
+            if (run.swapped) cp.normal = -cp.normal;
+            cp.separation = pt.getDistance();
+            cp.thisCollider = ca;
+            cp.otherCollider = cb;
+          }
+        }
     }
     i = end;
   }
@@ -866,21 +880,40 @@ void PhysicsScene::Dispatch() {
   // a nested dispatch and colliders gone from the world.
   if (dispatching_) return;
   dispatching_ = true;
-  std::vector<Event> events = std::move(events_);
-  std::vector<ContactPoint> contacts = std::move(eventContacts_);
+  // Swapped, not moved, so both keep their storage from step to step.
+  std::swap(events_, dispatchEvents_);
+  std::swap(eventContacts_, dispatchContacts_);
   events_.clear();
   eventContacts_.clear();
+  const std::vector<Event>& events = dispatchEvents_;
+  const std::vector<ContactPoint>& contacts = dispatchContacts_;
 
-  const auto deliver = [](Collider& self, const auto& call) {
-    GameObject* objects[2] = {&self.gameObject(), nullptr};
+  // The objects whose components hear about a collider: its own and its body's.
+  const auto objectsOf = [](Collider& self, GameObject*(&objects)[2]) {
+    objects[0] = &self.gameObject();
+    objects[1] = nullptr;
     if (self.actor_ && self.actor_->body && &self.actor_->body->gameObject() != objects[0])
       objects[1] = &self.actor_->body->gameObject();
+  };
+  // Components that do not override a hook would do nothing in it: they are skipped.
+  const auto listens = [&](Collider& self, std::uint8_t hook) {
+    GameObject* objects[2];
+    objectsOf(self, objects);
+    for (GameObject* o : objects)
+      if (o)
+        for (const auto& comp : o->components())
+          if (comp->contactHooks() & hook) return true;
+    return false;
+  };
+  const auto deliver = [&](Collider& self, std::uint8_t hook, const auto& call) {
+    GameObject* objects[2];
+    objectsOf(self, objects);
     for (GameObject* o : objects) {
       if (!o) continue;
       const auto& list = o->components();
       for (std::size_t k = 0; k < list.size(); ++k) {
         Component* comp = list[k].get();
-        if (!comp->isActiveAndEnabled()) continue;
+        if (!(comp->contactHooks() & hook) || !comp->isActiveAndEnabled()) continue;
         call(*o, *comp);
       }
     }
@@ -890,11 +923,11 @@ void PhysicsScene::Dispatch() {
     if (e.a->scene_ != this || e.b->scene_ != this) continue;
     if (e.type == Event::Type::Trigger) {
       ++triggerCount_;
-      deliver(*e.a, [&](GameObject& o, Component& c) {
+      deliver(*e.a, Component::kTriggerEnter, [&](GameObject& o, Component& c) {
         World::Guard(&o, "OnTriggerEnter", [&] { c.OnTriggerEnter(*e.b); });
       });
       if (e.b->scene_ == this)
-        deliver(*e.b, [&](GameObject& o, Component& c) {
+        deliver(*e.b, Component::kTriggerEnter, [&](GameObject& o, Component& c) {
           World::Guard(&o, "OnTriggerEnter", [&] { c.OnTriggerEnter(*e.a); });
         });
       continue;
@@ -904,7 +937,8 @@ void PhysicsScene::Dispatch() {
     for (int side = 0; side < 2; ++side) {
       Collider& self = side == 0 ? *e.a : *e.b;
       Collider& other = side == 0 ? *e.b : *e.a;
-      if (self.scene_ != this) continue;
+      const std::uint8_t hook = enter ? Component::kCollisionEnter : Component::kCollisionStay;
+      if (self.scene_ != this || !listens(self, hook)) continue;
       scratch_.gameObject = &other.gameObject();
       scratch_.collider = &other;
       scratch_.rigidbody = other.actor_ ? other.actor_->body : nullptr;
@@ -916,7 +950,7 @@ void PhysicsScene::Dispatch() {
           std::swap(p.thisCollider, p.otherCollider);
         }
       const Collision& collision = scratch_;
-      deliver(self, [&](GameObject& o, Component& c) {
+      deliver(self, hook, [&](GameObject& o, Component& c) {
         if (enter)
           World::Guard(&o, "OnCollisionEnter", [&] { c.OnCollisionEnter(collision); });
         else

@@ -61,16 +61,21 @@ class PhysicsScene {
 
  private:
   struct PairKey {
+    std::uint64_t sa, sb;  // the colliders' serials, kept here so sorting and merging touch no collider
     Collider* a;
     Collider* b;
     bool trigger;
   };
-  struct RawContact {
+  // Consecutive points of one manifold between the same two colliders, oriented so that a comes first.
+  struct RawRun {
+    std::uint64_t sa, sb;
     Collider* a;
     Collider* b;
+    std::uint32_t first, count;  // in rawPoints_, Bullet's order (which keeps sorting deterministic)
     bool trigger;
-    ContactPoint point;  // as seen from a
-    std::size_t order;   // position in Bullet's list, to keep sorting deterministic
+    bool swapped;                // a is the manifold's second body
+    bool awake;                  // either side a dynamic body that is awake
+    glm::vec3 relativeVelocity;  // b's velocity minus a's
   };
   struct Event {
     enum class Type { Enter, Stay, Trigger };
@@ -122,10 +127,11 @@ class PhysicsScene {
   std::uint64_t nextSerial_ = 0;
   float lastDt_ = 0.02f;
 
-  std::vector<RawContact> raw_;
+  std::vector<RawRun> runs_;
+  std::vector<const btManifoldPoint*> rawPoints_;
   std::vector<PairKey> pairs_, previousPairs_;
-  std::vector<Event> events_;
-  std::vector<ContactPoint> eventContacts_;
+  std::vector<Event> events_, dispatchEvents_;
+  std::vector<ContactPoint> eventContacts_, dispatchContacts_;
   Collision scratch_;
   bool dispatching_ = false;
   long long enterCount_ = 0, stayCount_ = 0, triggerCount_ = 0;

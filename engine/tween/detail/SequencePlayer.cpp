@@ -33,19 +33,11 @@ float TweenManager::SequenceTime(const TweenSlot& s, int loop, float played) con
   return s.duration * EvaluateEase(s.ease, u);
 }
 
-bool TweenManager::GotoSequence(std::uint32_t index, float position, bool silent) {
+bool TweenManager::GotoSequence(std::uint32_t index, bool forward, bool silent) {
   TweenSlot& s = Slot(index);
   const std::uint32_t generation = s.generation;
-  if (!s.TargetAlive()) {
-    KillSlot(index, true);
-    return false;
-  }
-  const float total = s.TotalLength();
   const int loops = s.PlayedLoops();
-  float p = position < 0 ? 0 : position;
-  if (total >= 0 && p > total) p = total;
-  const bool forward = p >= s.position;
-  s.position = p;
+  const float p = s.position;
   bool inclusive = std::exchange(s.rewound, false);
   if (!s.started) {
     if (p < s.delay) return true;
@@ -138,17 +130,20 @@ bool TweenManager::PlayPass(std::uint32_t index, float from, float to, bool incl
   TweenSlot& s = Slot(index);
   const std::uint32_t generation = s.generation;
   const std::size_t n = s.entries.size();
+  // Runs a passed callback entry; false when the sequence died meanwhile.
+  auto runCallback = [&](const SequenceEntry& e) {
+    if (silent || !e.callback) return true;
+    ++busy_;
+    Guarded(e.callback, "sequence callback", s);
+    --busy_;
+    return Alive(index, generation);
+  };
   if (to > from || (to == from && inclusiveStart)) {
     for (std::size_t i = 0; i < n; ++i) {
       const SequenceEntry& e = s.entries[i];
       if (e.isCallback) {
         const bool passed = (from < e.start || (inclusiveStart && e.start == from)) && e.start <= to;
-        if (passed && !silent && e.callback) {
-          ++busy_;
-          Guarded(e.callback, "sequence callback", s);
-          --busy_;
-          if (!Alive(index, generation)) return false;
-        }
+        if (passed && !runCallback(e)) return false;
         continue;
       }
       if (!Alive(e.child, e.generation)) continue;
@@ -163,12 +158,7 @@ bool TweenManager::PlayPass(std::uint32_t index, float from, float to, bool incl
     for (std::size_t i = n; i-- > 0;) {
       const SequenceEntry& e = s.entries[i];
       if (e.isCallback) {
-        if (to <= e.start && e.start < from && !silent && e.callback) {
-          ++busy_;
-          Guarded(e.callback, "sequence callback", s);
-          --busy_;
-          if (!Alive(index, generation)) return false;
-        }
+        if (to <= e.start && e.start < from && !runCallback(e)) return false;
         continue;
       }
       if (!Alive(e.child, e.generation)) continue;

@@ -197,6 +197,39 @@ TEST_F(ContactsTest, CompoundBodyReportsTheChildColliderToChildAndBody) {
   EXPECT_GT(cart.transform().position().y, 0.0f);
 }
 
+// Contact hooks reach a component however its class came by them and however it was made; the step
+// skips only components whose class overrides none of them.
+class CountsContacts : public Component {
+ public:
+  int enters = 0, stays = 0;
+  void OnCollisionEnter(const Collision&) override { ++enters; }
+  void OnCollisionStay(const Collision&) override { ++stays; }
+};
+class InheritsContacts : public CountsContacts {};
+class Quiet : public Component {};
+static_assert(Component::ContactHooksOf<Quiet>() == 0);
+static_assert(Component::ContactHooksOf<InheritsContacts>() ==
+              (Component::kCollisionEnter | Component::kCollisionStay));
+static_assert(Component::ContactHooksOf<ContactLog>() == Component::kAllContactHooks);
+
+TEST_F(ContactsTest, HooksReachInheritedOverridesAndComponentsMadeAnyWay) {
+  Ground();
+  auto& box = Crate("box", {0, 1.0f, 0}, {1, 1, 1}, {.sleepThreshold = 0});
+  box.AddComponent<Quiet>();
+  auto& log = box.AddComponent<ContactLog>();
+  auto& added = box.AddComponent<InheritsContacts>();
+  auto& made = static_cast<InheritsContacts&>(box.AddComponent(MakeComponent<InheritsContacts>()));
+  auto& plain = static_cast<InheritsContacts&>(box.AddComponent(std::make_unique<InheritsContacts>()));
+  Steps(40);
+
+  ASSERT_EQ(log.Count("enter"), 1);
+  ASSERT_GT(log.Count("stay"), 10);
+  for (const CountsContacts* c : {&added, &made, &plain}) {
+    EXPECT_EQ(c->enters, 1);
+    EXPECT_EQ(c->stays, log.Count("stay"));
+  }
+}
+
 TEST_F(ContactsTest, RaycastFindsNearestColliderAndCanSkipTriggers) {
   Ground();
   auto& near = Object("near", {0, 1, 3});

@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "tests/support/OffscreenDevice.h"
 
 namespace ck {
 namespace {
@@ -22,20 +23,13 @@ const Color kBackground(0.1f, 0.2f, 0.3f);
 // Renders small fixture scenes off-screen and checks the pixels where things must be.
 class RenderPixelTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    std::string error;
-    device_ = GraphicsDevice::Create({.width = kWidth, .height = kHeight, .headless = true}, error).release();
-    if (!device_) skipReason_ = "no off-screen OpenGL 3.3 context: " + error;
-  }
-  static void TearDownTestSuite() {
-    delete device_;
-    device_ = nullptr;
-  }
+  static void SetUpTestSuite() { device_.Open(kWidth, kHeight); }
+  static void TearDownTestSuite() { device_.Close(); }
 
   void SetUp() override {
-    if (!device_) GTEST_SKIP() << skipReason_;
+    if (!device_) GTEST_SKIP() << device_.skipReason();
     Screen::SetSize(kWidth, kHeight);
-    renderer_ = &engine_.AddSubsystem(std::make_unique<Renderer>(device_));
+    renderer_ = &engine_.AddSubsystem(std::make_unique<Renderer>(device_.get()));
   }
 
   Camera& MakeCamera(const glm::vec3& position, const glm::vec3& euler = {0, 0, 0}) {
@@ -77,14 +71,10 @@ class RenderPixelTest : public ::testing::Test {
   }
   static float Brightness(const Color& c) { return c.r + c.g + c.b; }
 
-  static GraphicsDevice* device_;
-  static std::string skipReason_;
+  static inline test::OffscreenDevice device_;
   Engine engine_;
   Renderer* renderer_ = nullptr;
 };
-
-GraphicsDevice* RenderPixelTest::device_ = nullptr;
-std::string RenderPixelTest::skipReason_;
 
 TEST_F(RenderPixelTest, BoxAndSphereAppearWhereTheCameraProjectsThem) {
   Camera& cam = MakeCamera({0, 0, -10});

@@ -11,7 +11,8 @@
 #include "engine/storage/SqliteStore.h"
 #include "engine/storage/Storage.h"
 #include "engine/storage/UserDataDir.h"
-#include "tests/engine/storage/StorageTestSupport.h"
+#include "tests/support/ErrorLog.h"
+#include "tests/support/TempFolder.h"
 
 namespace ck {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/storage/SqliteStore.h"
-#include "tests/engine/storage/StorageTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 namespace ck {
 namespace {

@@ -2,6 +2,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasPainter.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/OffscreenDevice.h"
 
 namespace ck::test {
 namespace {
@@ -11,28 +12,18 @@ constexpr int kWidth = 270, kHeight = 480;
 // Draws a canvas through the real renderer, off-screen, and reads the pixels back.
 class CanvasPixelTest : public UiFixture {
  protected:
-  static void SetUpTestSuite() {
-    std::string error;
-    device_ = GraphicsDevice::Create({.width = kWidth, .height = kHeight, .headless = true}, error).release();
-    if (!device_) skipReason_ = "no off-screen OpenGL 3.3 context: " + error;
-  }
-  static void TearDownTestSuite() {
-    delete device_;
-    device_ = nullptr;
-  }
+  static void SetUpTestSuite() { device_.Open(kWidth, kHeight); }
+  static void TearDownTestSuite() { device_.Close(); }
   void SetUp() override {
-    if (!device_) GTEST_SKIP() << skipReason_;
+    if (!device_) GTEST_SKIP() << device_.skipReason();
     Screen::SetSize(kWidth, kHeight);
-    renderer_ = &engine.AddSubsystem(std::make_unique<Renderer>(device_));
+    renderer_ = &engine.AddSubsystem(std::make_unique<Renderer>(device_.get()));
     CanvasPainter::Attach(*renderer_);
   }
 
-  static GraphicsDevice* device_;
-  static std::string skipReason_;
+  static inline OffscreenDevice device_;
   Renderer* renderer_ = nullptr;
 };
-GraphicsDevice* CanvasPixelTest::device_ = nullptr;
-std::string CanvasPixelTest::skipReason_;
 
 bool Near(const Color& a, const Color& b) {
   return std::abs(a.r - b.r) < 0.05f && std::abs(a.g - b.g) < 0.05f && std::abs(a.b - b.b) < 0.05f;

@@ -2,18 +2,16 @@
 
 #ifdef CK_CURVEKICK_BINARY  // built only where the app is
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include "tests/support/CurvekickRun.h"
+#include "tests/support/TempFolder.h"
 
 namespace curvekick {
 namespace {
@@ -21,52 +19,18 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-struct Result {
-  int status = -1;
-  std::string out, err;
-  std::vector<json> events;
-
-  std::vector<json> OfType(const std::string& type) const {
-    std::vector<json> found;
-    for (const json& e : events)
-      if (e["type"] == type) found.push_back(e);
-    return found;
-  }
-  std::vector<std::string> Screens() const {
-    std::vector<std::string> out;
-    for (const json& e : OfType("screen"))
-      out.push_back(e["from"].get<std::string>() + ">" + e["to"].get<std::string>());
-    return out;
-  }
-};
-
-std::string Read(const fs::path& p) {
-  std::ifstream in(p);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using Result = ck::test::CurvekickRun;
 
 class LaunchScenarioTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("curvekick-flow-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   // An assets folder: the real resources and launch scene (with the splash switch set) and `stages`
   // fixture stages.
   fs::path Assets(bool splash, int stages) {
     const fs::path assets = dir_ / "assets";
     fs::create_directories(assets / "scenes");
     fs::copy(fs::path(CK_SOURCE_ASSETS) / "Resources", assets / "Resources", fs::copy_options::recursive);
-    std::ifstream in(fs::path(CK_SOURCE_ASSETS) / "scenes/00_Launch.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    json launch = json::parse(text.str(), nullptr, true, true);
+    json launch = json::parse(ck::test::ReadFile(fs::path(CK_SOURCE_ASSETS) / "scenes/00_Launch.json"),
+                              nullptr, true, true);
     launch["objects"][0]["components"][0]["isShowSplash"] = splash;
     std::ofstream(assets / "scenes/00_Launch.json") << launch.dump(2);
     for (int n = 1; n <= stages; ++n)
@@ -76,18 +40,7 @@ class LaunchScenarioTest : public ::testing::Test {
   }
 
   Result Run(const std::vector<std::string>& args) {
-    std::string command = CK_CURVEKICK_BINARY;
-    for (const std::string& a : args) command += " '" + a + "'";
-    command += " >" + (dir_ / "out").string() + " 2>" + (dir_ / "err").string() + " </dev/null";
-    Result r;
-    const int raw = std::system(command.c_str());
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = Read(dir_ / "out");
-    r.err = Read(dir_ / "err");
-    std::istringstream lines(r.out);
-    for (std::string line; std::getline(lines, line);)
-      if (!line.empty() && line[0] == '{') r.events.push_back(json::parse(line));
-    return r;
+    return ck::test::RunCurvekick(CK_CURVEKICK_BINARY, args, dir_);
   }
 
   Result RunScenario(const fs::path& assets, const std::string& scenario) {
@@ -96,7 +49,8 @@ class LaunchScenarioTest : public ::testing::Test {
     return Run({"--headless", "--assets", assets.string(), "--events", "-", "--scenario", file.string()});
   }
 
-  fs::path dir_;
+  ck::test::TempFolder folder_;
+  const fs::path dir_ = folder_.path();
 };
 
 TEST_F(LaunchScenarioTest, SplashFadesForThreeSecondsThenTheFirstStagePlaysInGame) {
@@ -154,7 +108,7 @@ TEST_F(LaunchScenarioTest, BuildWithoutAStageSceneIsRefused) {
   EXPECT_EQ(launch.status, 2);
   EXPECT_NE(launch.err.find("no stage scene after the launch scene"), std::string::npos) << launch.err;
   EXPECT_TRUE(launch.OfType("scene_loaded").empty()) << launch.out;  // never the launch scene as a stage
-  EXPECT_TRUE(launch.Screens().empty());  // no splash either
+  EXPECT_TRUE(launch.Screens().empty());                             // no splash either
 }
 
 }  // namespace

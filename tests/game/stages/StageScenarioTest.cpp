@@ -1,88 +1,49 @@
 // Plays the shipped stages headless, through the real binary, the real assets and the real input path
 // (scripted drags on the stage's swipe surface, taps on the result screens' buttons).
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/support/CurvekickRun.h"
+#include "tests/support/TempFolder.h"
+
 namespace {
 
-namespace fs = std::filesystem;
+using ck::test::CurvekickRun;
 using nlohmann::json;
+using Outcome = CurvekickRun;
 
-struct Outcome {
-  int status = -1;
-  std::string out, err;
-  std::vector<json> events;  // standard output, one JSON object a line
+/// Build indexes of the scene loads, in order.
+std::vector<int> Loads(const Outcome& r) {
+  std::vector<int> loads;
+  for (const json& e : r.OfType("scene_loaded")) loads.push_back(e["build_index"].get<int>());
+  return loads;
+}
 
-  std::vector<json> OfType(const std::string& type) const {
-    std::vector<json> found;
-    for (const json& e : events)
-      if (e["type"] == type) found.push_back(e);
-    return found;
+/// Event types in stream order, keeping only the play events.
+std::vector<std::string> PlayEvents(const Outcome& r) {
+  std::vector<std::string> seq;
+  for (const json& e : r.events) {
+    const std::string type = e["type"];
+    if (type == "kick" || type == "goal" || type == "lose" || type == "scene_loaded")
+      seq.push_back(type == "scene_loaded" ? "load " + std::to_string(e["build_index"].get<int>()) : type);
   }
-  /// Build indexes of the scene loads, in order.
-  std::vector<int> Loads() const {
-    std::vector<int> loads;
-    for (const json& e : OfType("scene_loaded")) loads.push_back(e["build_index"].get<int>());
-    return loads;
-  }
-  /// Event types in stream order, keeping only the play events.
-  std::vector<std::string> PlayEvents() const {
-    std::vector<std::string> seq;
-    for (const json& e : events) {
-      const std::string type = e["type"];
-      if (type == "kick" || type == "goal" || type == "lose" || type == "scene_loaded")
-        seq.push_back(type == "scene_loaded" ? "load " + std::to_string(e["build_index"].get<int>()) : type);
-    }
-    return seq;
-  }
-};
-
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return seq;
 }
 
 class StageScenarioTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("curvekick-stages-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   Outcome Curvekick(const std::vector<std::string>& args) {
-    std::string command = std::string("'") + CK_CURVEKICK_BINARY + "'";
-    for (const std::string& a : args) command += " '" + a + "'";
-    command += " >'" + (dir_ / "out").string() + "' 2>'" + (dir_ / "err").string() + "' </dev/null";
-    Outcome r;
-    const int raw = std::system(command.c_str());
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = Slurp(dir_ / "out");
-    r.err = Slurp(dir_ / "err");
-    std::istringstream lines(r.out);
-    for (std::string line; std::getline(lines, line);)
-      if (!line.empty() && line[0] == '{') r.events.push_back(json::parse(line));
-    return r;
+    return ck::test::RunCurvekick(CK_CURVEKICK_BINARY, args, folder_.path());
   }
 
   /// A headless run of one of the scenarios next to this test, on the shipped assets, in a fresh store.
   Outcome Play(const std::string& scenario) {
-    return Curvekick({"--headless", "--assets", CK_STAGE_ASSETS, "--data-dir", (dir_ / "data").string(),
-                      "--scenario", std::string(CK_STAGE_SCENARIOS) + "/" + scenario, "--events", "-",
-                      "--seconds", "120"});
+    return Curvekick({"--headless", "--assets", CK_STAGE_ASSETS, "--data-dir",
+                      (folder_.path() / "data").string(), "--scenario",
+                      std::string(CK_STAGE_SCENARIOS) + "/" + scenario, "--events", "-", "--seconds", "120"});
   }
 
   static std::string Failures(const Outcome& r) {
@@ -91,7 +52,7 @@ class StageScenarioTest : public ::testing::Test {
     return text + r.err;
   }
 
-  fs::path dir_;
+  ck::test::TempFolder folder_;
 };
 
 TEST_F(StageScenarioTest, ShippedScenesPassTheChecker) {
@@ -103,7 +64,7 @@ TEST_F(StageScenarioTest, ShippedScenesPassTheChecker) {
 TEST_F(StageScenarioTest, OrdinaryDragClearsStage1AndNextLeadsToStage2) {
   const Outcome r = Play("clear_stage1_then_next.json");
   ASSERT_EQ(r.status, 0) << Failures(r);
-  EXPECT_EQ(r.PlayEvents(), (std::vector<std::string>{"load 0", "load 1", "kick", "goal", "load 2"}));
+  EXPECT_EQ(PlayEvents(r), (std::vector<std::string>{"load 0", "load 1", "kick", "goal", "load 2"}));
   const json velocity = r.OfType("kick").at(0)["velocity"];
   EXPECT_GT(velocity[0].get<double>(), 0.0) << "a drag to the right aims right";
   EXPECT_GT(velocity[1].get<double>(), 0.0) << "the kick lifts the ball";
@@ -117,8 +78,8 @@ TEST_F(StageScenarioTest, OrdinaryDragClearsStage1AndNextLeadsToStage2) {
 TEST_F(StageScenarioTest, MissesUseUpStage2AndRestartReloadsIt) {
   const Outcome r = Play("miss_stage2_until_failed.json");
   ASSERT_EQ(r.status, 0) << Failures(r);
-  EXPECT_EQ(r.PlayEvents(), (std::vector<std::string>{"load 0", "load 1", "kick", "goal", "load 2", "kick",
-                                                      "kick", "kick", "lose", "load 2"}));
+  EXPECT_EQ(PlayEvents(r), (std::vector<std::string>{"load 0", "load 1", "kick", "goal", "load 2", "kick",
+                                                     "kick", "kick", "lose", "load 2"}));
   std::vector<std::string> screens;
   for (const json& e : r.OfType("screen")) screens.push_back(e["to"]);
   ASSERT_GE(screens.size(), 2u);
@@ -134,7 +95,7 @@ TEST_F(StageScenarioTest, MissesUseUpStage2AndRestartReloadsIt) {
 TEST_F(StageScenarioTest, EveryStageIsClearedByItsAimedCurve) {
   const Outcome r = Play("play_through.json");
   ASSERT_EQ(r.status, 0) << Failures(r);
-  EXPECT_EQ(r.Loads(), (std::vector<int>{0, 1, 2, 3, 4, 5, 5}));
+  EXPECT_EQ(Loads(r), (std::vector<int>{0, 1, 2, 3, 4, 5, 5}));
   EXPECT_EQ(r.OfType("kick").size(), 9u);
   EXPECT_EQ(r.OfType("goal").size(), 5u);
   EXPECT_TRUE(r.OfType("lose").empty());
