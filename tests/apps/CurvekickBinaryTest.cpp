@@ -18,6 +18,9 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 const std::string kAssets = std::string(CK_APP_FIXTURES) + "/assets";
+// Runs that render: under the sanitizers, LeakSanitizer's stop-the-world at exit can crash on the threads
+// Mesa's software renderer leaves running, so leak checking is off for these child processes only.
+const std::string kRenderingEnv = "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\"";
 
 using Result = test::CurvekickRun;
 using test::ReadFile;
@@ -233,7 +236,8 @@ TEST_F(CurvekickBinaryTest, PlayingWithoutADisplaySaysSoInOneLine) {
 TEST_F(CurvekickBinaryTest, AScreenshotIsAPngOfTheScreenSize) {
   const fs::path png = dir / "shot.png";
   const Result r = Run({"--headless", "--assets", kAssets, "--screen", "120x200", "--seconds", "0.1",
-                        "--screenshot", png.string()});
+                        "--screenshot", png.string()},
+                       kRenderingEnv);
   if (r.status == 2 && r.err.find("cannot render off-screen") != std::string::npos)
     GTEST_SKIP() << "no off-screen OpenGL here: " << r.err;
   ASSERT_EQ(r.status, 0) << r.err;
@@ -253,7 +257,8 @@ TEST_F(CurvekickBinaryTest, TheShowcaseSceneDrawsEachPartWhereItMustBe) {
   // at x = -2 projects to about x = 104 px, the sphere at x = 2 to about 436 px, both at the middle row.
   const fs::path png = dir / "showcase.png";
   const Result r = Run({"--headless", "--assets", std::string(CK_APP_FIXTURES) + "/showcase", "--screen",
-                        "540x960", "--seconds", "0.2", "--screenshot", png.string()});
+                        "540x960", "--seconds", "0.2", "--screenshot", png.string()},
+                       kRenderingEnv);
   if (r.status == 2 && r.err.find("cannot render off-screen") != std::string::npos)
     GTEST_SKIP() << "no off-screen OpenGL here: " << r.err;
   ASSERT_EQ(r.status, 0) << r.err;
