@@ -101,6 +101,16 @@ TEST_F(StageScenarioTest, EveryStageIsClearedByItsAimedCurve) {
   EXPECT_TRUE(r.OfType("lose").empty());
 }
 
+// Sixty seeded random taps, drags of every length and speed (degenerate ones included) and button taps
+// over the real game: nothing throws or logs an error, and the run still plays (kicks, goals, loads).
+TEST_F(StageScenarioTest, RandomTapsAndDragsNeverLogAnError) {
+  const Outcome r = Play("random_taps_and_drags.json");
+  ASSERT_EQ(r.status, 0) << Failures(r);
+  for (const json& e : r.OfType("log")) EXPECT_NE(e["level"], "error") << e.dump();
+  EXPECT_FALSE(r.OfType("kick").empty());
+  EXPECT_GT(Loads(r).size(), 2u);
+}
+
 TEST_F(StageScenarioTest, SameScenarioGivesTheSameStream) {
   const Outcome first = Play("clear_stage1_then_next.json");
   const Outcome second = Play("clear_stage1_then_next.json");
