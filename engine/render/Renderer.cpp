@@ -160,32 +160,39 @@ class FramePass {
   FramePass(Renderer::Gpu& gpu, int width, int height, int& drawCalls)
       : gpu_(gpu), width_(width), height_(height), drawCalls_(drawCalls) {}
 
+  // One walk over the world for every kind drawn: a FindObjectsOfType per kind would build a component
+  // list for every object once per kind.
   void Collect(World& world) {
-    for (MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>()) {
-      if (!r->enabled() || !r->mesh() || r->mesh()->indices().empty()) continue;
-      const Material& m = *r->sharedMaterial();
-      Item item{};
-      item.mesh = r->mesh().get();
-      item.texture = m.mainTexture() ? m.mainTexture().get() : Texture::White().get();
-      item.unlit = m.unlit();
-      item.transparent = m.transparent();
-      item.receiveShadow = r->receiveShadow;
-      item.castShadow = r->castShadow && !m.transparent();
-      item.layer = r->layer;
-      const glm::mat4 world = r->transform().localToWorldMatrix();
-      for (int k = 0; k < 4; ++k) item.instance.model[k] = world[k];
-      item.instance.color = m.color().vec();
-      item.instance.uv = glm::vec4(m.mainTextureScale(), m.mainTextureOffset());
-      item.center = glm::vec3(world * glm::vec4(item.mesh->bounds().center, 1.0f));
-      sceneBounds_ = items_.empty() ? r->bounds() : Grow(sceneBounds_, r->bounds());
-      items_.push_back(item);
+    for (const auto& object : world.objects()) {
+      if (object->IsDestroying() || !object->activeInHierarchy()) continue;
+      for (Component* c : object->GetComponents<Component>()) {
+        if (auto* r = dynamic_cast<MeshRenderer*>(c)) AddMesh(r);
+        if (auto* l = dynamic_cast<LineRenderer*>(c); l && l->enabled()) lines_.push_back(l);
+        if (auto* t = dynamic_cast<TrailRenderer*>(c); t && t->enabled()) trails_.push_back(t);
+        if (auto* p = dynamic_cast<ParticleSystem*>(c); p && p->enabled() && p->particleCount() > 0)
+          particles_.push_back(p);
+      }
     }
-    for (LineRenderer* l : world.FindObjectsOfType<LineRenderer>())
-      if (l->enabled()) lines_.push_back(l);
-    for (TrailRenderer* t : world.FindObjectsOfType<TrailRenderer>())
-      if (t->enabled()) trails_.push_back(t);
-    for (ParticleSystem* p : world.FindObjectsOfType<ParticleSystem>())
-      if (p->enabled() && p->particleCount() > 0) particles_.push_back(p);
+  }
+
+  void AddMesh(const MeshRenderer* r) {
+    if (!r->enabled() || !r->mesh() || r->mesh()->indices().empty()) return;
+    const Material& m = *r->sharedMaterial();
+    Item item{};
+    item.mesh = r->mesh().get();
+    item.texture = m.mainTexture() ? m.mainTexture().get() : Texture::White().get();
+    item.unlit = m.unlit();
+    item.transparent = m.transparent();
+    item.receiveShadow = r->receiveShadow;
+    item.castShadow = r->castShadow && !m.transparent();
+    item.layer = r->layer;
+    const glm::mat4 world = r->transform().localToWorldMatrix();
+    for (int k = 0; k < 4; ++k) item.instance.model[k] = world[k];
+    item.instance.color = m.color().vec();
+    item.instance.uv = glm::vec4(m.mainTextureScale(), m.mainTextureOffset());
+    item.center = glm::vec3(world * glm::vec4(item.mesh->bounds().center, 1.0f));
+    sceneBounds_ = items_.empty() ? r->bounds() : Grow(sceneBounds_, r->bounds());
+    items_.push_back(item);
   }
 
   void SetLight(const Light& light) {

@@ -37,42 +37,29 @@ Texture::~Texture() {
   if (handle_ && device && device->serial() == deviceSerial_) glDeleteTextures(1, &handle_);
 }
 
-void Texture::SetPixels(int x, int y, int width, int height, const std::uint8_t* rgba) {
-  const int x0 = std::clamp(x, 0, width_), y0 = std::clamp(y, 0, height_);
-  const int x1 = std::clamp(x + width, 0, width_), y1 = std::clamp(y + height, 0, height_);
-  for (int row = y0; row < y1; ++row)
-    std::memcpy(&pixels_[(static_cast<std::size_t>(row) * width_ + x0) * 4],
-                rgba + (static_cast<std::size_t>(row - y) * width + (x0 - x)) * 4,
-                static_cast<std::size_t>(x1 - x0) * 4);
-  dirty_ = true;
-}
-
 void Texture::Bind(int unit) const {
   const GraphicsDevice* device = GraphicsDevice::Current();
   if (!device) return;
   glActiveTexture(GL_TEXTURE0 + unit);
-  if (!handle_ || deviceSerial_ != device->serial()) {
-    glGenTextures(1, &handle_);
-    deviceSerial_ = device->serial();
-    dirty_ = true;
+  if (handle_ && deviceSerial_ == device->serial()) {
     glBindTexture(GL_TEXTURE_2D, handle_);
-    const bool linear = filter_ == Filter::Linear;
-    const bool mips = linear && wrap_ == Wrap::Repeat;  // tiled surfaces seen at a slant
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    mips ? GL_LINEAR_MIPMAP_LINEAR : (linear ? GL_LINEAR : GL_NEAREST));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
-    const GLint wrap = wrap_ == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-  } else {
-    glBindTexture(GL_TEXTURE_2D, handle_);
+    return;
   }
-  if (dirty_) {
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
-    if (filter_ == Filter::Linear && wrap_ == Wrap::Repeat) glGenerateMipmap(GL_TEXTURE_2D);
-    dirty_ = false;
-  }
+  // The pixels never change: they go to a device once, when it first draws the texture.
+  glGenTextures(1, &handle_);
+  deviceSerial_ = device->serial();
+  glBindTexture(GL_TEXTURE_2D, handle_);
+  const bool linear = filter_ == Filter::Linear;
+  const bool mips = linear && wrap_ == Wrap::Repeat;  // tiled surfaces seen at a slant
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  mips ? GL_LINEAR_MIPMAP_LINEAR : (linear ? GL_LINEAR : GL_NEAREST));
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+  const GLint wrap = wrap_ == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+  if (mips) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 }  // namespace ck

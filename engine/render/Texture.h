@@ -37,9 +37,6 @@ class Texture {
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
 
-  /// Replaces the pixels of a rectangle (x, y from the top-left, in texels); re-sent before the next draw.
-  void SetPixels(int x, int y, int width, int height, const std::uint8_t* rgba);
-
   /// Makes the texture current on a texture unit of the graphics device (render internals only).
   void Bind(int unit) const;
 
@@ -53,7 +50,6 @@ class Texture {
   std::string name_;
   mutable std::uint32_t handle_ = 0;        // device texture, 0 until first bound
   mutable std::uint64_t deviceSerial_ = 0;  // which device made handle_
-  mutable bool dirty_ = true;
 };
 
 }  // namespace ck

@@ -32,14 +32,6 @@ auto Building(World& world, F&& build) {
   }
 }
 
-std::string FindScene(const std::string& assetPath, std::string& shown) {
-  std::filesystem::path path = Assets::Resolve(assetPath);
-  if (path.empty() && std::filesystem::is_regular_file(assetPath)) path = assetPath;
-  if (path.empty()) throw LoadError(assetPath + ": scene file not found");
-  shown = Assets::Display(path);
-  return path.string();
-}
-
 }  // namespace
 
 nlohmann::json SceneLoader::ReadJsonFile(const std::string& path, const std::string& shownAs) {
@@ -73,10 +65,18 @@ nlohmann::json SceneLoader::ReadJsonFile(const std::string& path, const std::str
   }
 }
 
+nlohmann::json SceneLoader::ReadSceneFile(const std::string& assetPath, std::string& shown) {
+  std::filesystem::path path = Assets::Resolve(assetPath);
+  if (path.empty() && std::filesystem::is_regular_file(assetPath)) path = assetPath;
+  if (path.empty()) throw LoadError(assetPath + ": scene file not found");
+  shown = Assets::Display(path);
+  return ReadJsonFile(path.string(), shown);
+}
+
 std::vector<GameObject*> SceneLoader::LoadScene(World& world, const std::string& assetPath) {
   std::string shown;
-  const std::string path = FindScene(assetPath, shown);
-  return LoadScene(world, ReadJsonFile(path, shown), shown);
+  const nlohmann::json document = ReadSceneFile(assetPath, shown);
+  return LoadScene(world, document, shown);
 }
 
 std::vector<GameObject*> SceneLoader::LoadScene(World& world, const nlohmann::json& document,
@@ -100,8 +100,7 @@ GameObject& SceneLoader::Build(World& world, const Template& what, Transform* pa
 
 void SceneLoader::CheckScene(const std::string& assetPath) {
   std::string shown;
-  const std::string path = FindScene(assetPath, shown);
-  const nlohmann::json document = ReadJsonFile(path, shown);
+  const nlohmann::json document = ReadSceneFile(assetPath, shown);
   World scratch;  // never closes its build: nothing in it wakes up
   scratch.BeginBuild();
   detail::SceneBuilder(scratch, true).BuildScene(document, shown);

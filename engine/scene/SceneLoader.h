@@ -40,6 +40,9 @@ class SceneLoader {
   /// Reads and parses a JSON file; LoadError "file: bad JSON at line L, column C: ..." or "file: cannot
   /// read the file".
   static nlohmann::json ReadJsonFile(const std::string& path, const std::string& shownAs);
+  /// Finds the scene file at `assetPath` as LoadScene does and parses it; `shown` gets the name messages
+  /// use. LoadError "path: scene file not found" or ReadJsonFile's.
+  static nlohmann::json ReadSceneFile(const std::string& assetPath, std::string& shown);
   /// Checks a scene or prefab file by building it into a scratch world and throwing it away; templates
   /// written inline are built too. Throws LoadError.
   static void CheckScene(const std::string& assetPath);

@@ -48,13 +48,9 @@ void SceneManager::LoadScene(int buildIndex) {
 }
 
 void SceneManager::LoadSceneNow(int buildIndex) {
-  const std::string& path = GetScenePathByBuildIndex(buildIndex);
-  std::filesystem::path file = Assets::Resolve(path);
-  if (file.empty() && std::filesystem::is_regular_file(path)) file = path;
-  if (file.empty()) throw LoadError(path + ": scene file not found");
-  const std::string shown = Assets::Display(file);
+  std::string shown;
   // Parse before destroying anything: a file that is not JSON keeps the current scene.
-  const nlohmann::json document = SceneLoader::ReadJsonFile(file.string(), shown);
+  const nlohmann::json document = SceneLoader::ReadSceneFile(GetScenePathByBuildIndex(buildIndex), shown);
   World& w = world();
   w.DestroyNonPersistent();
   active_ = buildIndex;

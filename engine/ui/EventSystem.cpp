@@ -15,20 +15,19 @@ namespace ck {
 
 namespace {
 
-template <class Role>
+// True when a live component of `object` plays any of the roles.
+template <class... Roles>
 bool Plays(const GameObject& object) {
   for (const Component* c : object.GetComponents<Component>())
-    if (c->isActiveAndEnabled() && dynamic_cast<const Role*>(c)) return true;
+    if (c->isActiveAndEnabled() && (dynamic_cast<const Roles*>(c) || ...)) return true;
   return false;
 }
 
 bool PlaysPress(const GameObject& o) {
-  return Plays<IPointerDownHandler>(o) || Plays<IPointerUpHandler>(o) || Plays<IPointerClickHandler>(o);
+  return Plays<IPointerDownHandler, IPointerUpHandler, IPointerClickHandler>(o);
 }
 
-bool PlaysDrag(const GameObject& o) {
-  return Plays<IBeginDragHandler>(o) || Plays<IDragHandler>(o) || Plays<IEndDragHandler>(o);
-}
+bool PlaysDrag(const GameObject& o) { return Plays<IBeginDragHandler, IDragHandler, IEndDragHandler>(o); }
 
 template <class Pred>
 GameObject* FindUp(GameObject* from, Pred plays) {
@@ -109,11 +108,13 @@ GameObject* EventSystem::Raycast(glm::vec2 pixel) const { return Resolve(pixel).
 EventSystem::Targets EventSystem::Resolve(glm::vec2 pixel) const {
   Targets t;
   GameObject* ui = RaycastUi(pixel);
-  const bool surface = ui && !FindUp(ui, PlaysPress) && FindUp(ui, PlaysDrag);
+  GameObject* uiPress = FindUp(ui, PlaysPress);
+  GameObject* uiDrag = FindUp(ui, PlaysDrag);
+  const bool surface = ui && !uiPress && uiDrag;
   if (ui && !surface) {
     t.current = ui;
-    t.press = FindUp(ui, PlaysPress);
-    t.drag = FindUp(ui, PlaysDrag);
+    t.press = uiPress;
+    t.drag = uiDrag;
     if (!t.press) {
       t.press = ui;
       t.pressFallback = true;
@@ -130,7 +131,7 @@ EventSystem::Targets EventSystem::Resolve(glm::vec2 pixel) const {
     }
     t.drag = FindUp(world, PlaysDrag);
   }
-  if (!t.drag && surface) t.drag = FindUp(ui, PlaysDrag);
+  if (!t.drag && surface) t.drag = uiDrag;
   return t;
 }
 

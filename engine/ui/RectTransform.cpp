@@ -12,15 +12,6 @@ namespace {
 
 glm::vec2 Lerp(glm::vec2 a, glm::vec2 b, glm::vec2 t) { return a + (b - a) * t; }
 
-std::array<glm::vec2, 4> Corners(const UiFrame& frame) {
-  const UiRect& r = frame.rect;
-  const glm::vec2 local[4] = {
-      {r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
-  std::array<glm::vec2, 4> out;
-  for (int i = 0; i < 4; ++i) out[i] = glm::vec2(frame.toScreen * glm::vec4(local[i], 0.0f, 1.0f));
-  return out;
-}
-
 }  // namespace
 
 RectTransform& RectTransform::Of(GameObject& object) {
@@ -87,20 +78,12 @@ std::array<glm::vec2, 4> RectTransform::ScreenCorners() const {
     UiFrame loose;
     loose.rect = RectIn({});
     loose.toScreen[3] = glm::vec4(p.x, p.y, 0.0f, 1.0f);
-    return Corners(loose);
+    return UiLayout::ScreenCorners(loose);
   }
-  return Corners(*frame);
+  return UiLayout::ScreenCorners(*frame);
 }
 
-UiRect RectTransform::ScreenRect() const {
-  const std::array<glm::vec2, 4> c = ScreenCorners();
-  glm::vec2 lo = c[0], hi = c[0];
-  for (const glm::vec2& p : c) {
-    lo = glm::min(lo, p);
-    hi = glm::max(hi, p);
-  }
-  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-}
+UiRect RectTransform::ScreenRect() const { return UiLayout::ScreenBounds(ScreenCorners()); }
 
 glm::vec2 RectTransform::ScreenToLocal(glm::vec2 pixel) const {
   return UiLayout::ScreenToLocal(LocalToScreenMatrix(), pixel).value_or(glm::vec2(0.0f));

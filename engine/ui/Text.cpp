@@ -102,20 +102,38 @@ void Text::Populate(const glm::mat4& toScreen, const UiRect& rect, Color color, 
   if (row == 2) top = rect.y + layout.blockHeight;
   const float firstBaseline = top - font->ascent() * layout.ratio;
 
+  // Glyphs and their steps are looked up once, not once per shadow and outline pass; lines follow each
+  // other in the list.
+  struct Placed {
+    const FontAtlas::Glyph* glyph;
+    float advance, kerning;  // canvas units
+  };
+  std::vector<Placed> placed;
+  for (const Line& line : layout.lines) {
+    for (std::size_t i = 0; i < line.chars.size(); ++i) {
+      const FontAtlas::Glyph& g = font->GlyphFor(line.chars[i]);
+      const float kerning =
+          i + 1 < line.chars.size() ? font->Kerning(line.chars[i], line.chars[i + 1]) * layout.ratio : 0.0f;
+      placed.push_back({&g, g.advance * layout.ratio, kerning});
+    }
+  }
+
   auto pass = [&](glm::vec2 offset, const Color& c) {
     float baseline = firstBaseline + offset.y;
+    std::size_t next = 0;
     for (const Line& line : layout.lines) {
       float x = rect.x + offset.x;
       if (column == 1) x += (rect.width - line.width) * 0.5f;
       if (column == 2) x += rect.width - line.width;
-      for (std::size_t i = 0; i < line.chars.size(); ++i) {
-        const FontAtlas::Glyph& g = font->GlyphFor(line.chars[i]);
+      for (const std::size_t end = next + line.chars.size(); next < end; ++next) {
+        const Placed& p = placed[next];
+        const FontAtlas::Glyph& g = *p.glyph;
         if (g.x1 > g.x0 && g.y1 > g.y0)
           EmitQuad(out, toScreen, {x + g.x0 * layout.ratio, baseline + g.y0 * layout.ratio},
                    {x + g.x1 * layout.ratio, baseline + g.y1 * layout.ratio}, {g.u0, g.v0}, {g.u1, g.v1}, c,
                    font->texture());
-        x += g.advance * layout.ratio;
-        if (i + 1 < line.chars.size()) x += font->Kerning(line.chars[i], line.chars[i + 1]) * layout.ratio;
+        x += p.advance;
+        x += p.kerning;
       }
       baseline -= layout.lineHeight;
     }

@@ -23,10 +23,7 @@ void BaseCanvasManager::SetScreenAction(ScreenState screen) {
 bool BaseCanvasManager::IsThisScreen() const { return thisScreen == Variables::screenState; }
 
 void BaseCanvasManager::ToNextScene() {
-  if (!IsThisScreen()) return;
-  StageTransManager& stages = StageTransManager::i();
-  stages.SetCurrentStageNum(stages.currentStageNum + 1);
-  stages.ReLoadStage();
+  if (IsThisScreen()) StageTransManager::i().LoadNextStage();
 }
 
 void BaseCanvasManager::ReLoadScene() {

@@ -9,7 +9,6 @@
 #include "engine/ui/Text.h"
 #include "game/flow/DebugSettingSO.h"
 #include "game/flow/StageTransManager.h"
-#include "game/flow/Variables.h"
 
 namespace curvekick {
 
@@ -33,9 +32,7 @@ std::string GameCanvasManager::StageLabel(int stageNum) {
 
 void GameCanvasManager::ShowStageNumText(int stageNum) { stageNumText->SetText(StageLabel(stageNum)); }
 
-void GameCanvasManager::OnClickRetryButton() {
-  if (Variables::screenState == ScreenState::Game) ReLoadScene();
-}
+void GameCanvasManager::OnClickRetryButton() { ReLoadScene(); }
 
 void GameCanvasManager::Register(ck::ComponentRegistry& registry) {
   registry.Register<GameCanvasManager>("GameCanvasManager")

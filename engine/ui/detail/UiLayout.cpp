@@ -94,6 +94,24 @@ std::vector<UiGraphicVisit> UiLayout::Graphics(const World& world) {
   return out;
 }
 
+std::array<glm::vec2, 4> UiLayout::ScreenCorners(const UiFrame& frame) {
+  const UiRect& r = frame.rect;
+  const glm::vec2 local[4] = {
+      {r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
+  std::array<glm::vec2, 4> out;
+  for (int i = 0; i < 4; ++i) out[i] = glm::vec2(frame.toScreen * glm::vec4(local[i], 0.0f, 1.0f));
+  return out;
+}
+
+UiRect UiLayout::ScreenBounds(const std::array<glm::vec2, 4>& corners) {
+  glm::vec2 lo = corners[0], hi = corners[0];
+  for (const glm::vec2& p : corners) {
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
 std::optional<glm::vec2> UiLayout::ScreenToLocal(const glm::mat4& toScreen, glm::vec2 pixel) {
   // Only the 2D part matters: x' = a x + c y + e, y' = b x + d y + f.
   const float a = toScreen[0][0], b = toScreen[0][1], c = toScreen[1][0], d = toScreen[1][1];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -42,6 +43,10 @@ class UiLayout {
   static std::vector<const Canvas*> RootCanvases(const World& world);
   /// Every live graphic of the live root canvases, in drawing order.
   static std::vector<UiGraphicVisit> Graphics(const World& world);
+  /// The corners of `frame`'s rect on screen: bottom-left, top-left, top-right, bottom-right.
+  static std::array<glm::vec2, 4> ScreenCorners(const UiFrame& frame);
+  /// The screen-aligned rectangle around `corners`.
+  static UiRect ScreenBounds(const std::array<glm::vec2, 4>& corners);
   /// Maps a pixel through the inverse of `toScreen`; nothing when the map is degenerate (zero scale).
   static std::optional<glm::vec2> ScreenToLocal(const glm::mat4& toScreen, glm::vec2 pixel);
 };
