@@ -52,7 +52,9 @@ class World {
     std::vector<T*> out;
     for (const auto& o : objects_)
       if (!o->IsDestroying() && (includeInactive || o->activeInHierarchy()))
-        for (T* t : o->GetComponents<T>()) out.push_back(t);
+        for (const auto& c : o->components())
+          if (!c->destroyed_)
+            if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     return out;
   }
 
