@@ -1,6 +1,5 @@
 #include "apps/curvekick/Session.h"
 
-#include "apps/curvekick/RegisterAllComponents.h"
 #include "apps/curvekick/SceneSnapshot.h"
 #include "apps/curvekick/ScreenPoint.h"
 #include "apps/curvekick/TapRaycaster.h"
@@ -25,6 +24,7 @@
 #include "engine/ui/CanvasPainter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiQuery.h"
+#include "game/RegisterAllComponents.h"
 
 namespace ck {
 
@@ -38,7 +38,7 @@ EventStream::Fields ProbeValue(const std::optional<int>& v) {
 
 Session::Session(Desc desc) : ownAssetRoots_(desc.assets.has_value()) {
   if (desc.assets) Assets::SetRoots({*desc.assets, CK_GENERATED_ASSETS});
-  RegisterAllComponents();
+  curvekick::RegisterAllComponents();
 
   logSink_ = Log::AddSink([](LogLevel level, const std::string& message) {
     EventStream::Emit("log", {{"level", level == LogLevel::Error ? "error" : "info"}, {"message", message}});

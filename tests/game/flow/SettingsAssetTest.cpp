@@ -7,7 +7,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Assets.h"
-#include "tests/game/flow/FlowHarness.h"
+#include "tests/support/FlowHarness.h"
 
 namespace curvekick {
 namespace {
@@ -16,7 +16,7 @@ class SettingsAssetTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testing::ResetGameState();
-    testing::RegisterEverything();
+    RegisterAllComponents();
     ck::Log::SetStderr(false);
     sink_ = ck::Log::AddSink([this](ck::LogLevel level, const std::string& m) {
       if (level == ck::LogLevel::Error) errors_.push_back(m);

@@ -21,22 +21,17 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioDevice.h"
-#include "engine/audio/RegisterAudioComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/EventStream.h"
 #include "engine/platform/ScenarioProbe.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/scene/Assets.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/RegisterSceneComponents.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/MemoryStore.h"
 #include "engine/storage/Storage.h"
-#include "engine/ui/UiComponents.h"
-#include "game/GameComponents.h"
+#include "game/RegisterAllComponents.h"
 #include "game/flow/DebugSettingSO.h"
 #include "game/flow/GameSettingSO.h"
 #include "game/flow/SaveData.h"
@@ -59,16 +54,6 @@ inline void ResetGameState() {
   SoundResourceSO::Unload();
   VibrateSettingSO::Unload();
   ck::Resources::ClearCache();
-}
-
-/// Registers every type the launch scene and the fixture stages use.
-inline void RegisterEverything() {
-  ck::ComponentRegistry& registry = ck::ComponentRegistry::Instance();
-  ck::RegisterSceneComponents(registry);
-  ck::RegisterRenderComponents(registry);
-  ck::RegisterUiComponents(registry);
-  ck::RegisterAudioComponents(registry);
-  RegisterGameComponents(registry);
 }
 
 class FlowRun {
@@ -94,7 +79,7 @@ class FlowRun {
     roots.push_back(CK_SOURCE_ASSETS);
     roots.push_back(CK_GENERATED_ASSETS);
     ck::Assets::SetRoots(roots);
-    RegisterEverything();
+    RegisterAllComponents();
     ck::Log::SetStderr(false);
     ck::EventStream::Open(
         [this](const std::string& line) { events_.push_back(nlohmann::json::parse(line)); });
