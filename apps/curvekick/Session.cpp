@@ -1,5 +1,6 @@
 #include "apps/curvekick/Session.h"
 
+#include "apps/curvekick/AppSettings.h"
 #include "apps/curvekick/SceneSnapshot.h"
 #include "apps/curvekick/ScreenPoint.h"
 #include "apps/curvekick/TapRaycaster.h"
@@ -25,14 +26,14 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiQuery.h"
 #include "game/RegisterAllComponents.h"
+#include "game/flow/ProcessState.h"
 
 namespace ck {
 
 namespace {
 
-EventStream::Fields ProbeValue(const std::optional<int>& v) {
-  return v ? EventStream::Fields(*v) : EventStream::Fields("unknown");
-}
+/// A probe value for the event stream: "unknown" while the game has not registered it.
+EventStream::Fields ProbeValue(std::string_view key) { return ScenarioProbe::Get(key).value_or("unknown"); }
 
 }  // namespace
 
@@ -52,7 +53,7 @@ Session::Session(Desc desc) : ownAssetRoots_(desc.assets.has_value()) {
   else if (desc.memoryStore)
     Storage::Set(std::make_unique<MemoryStore>());
   else
-    Storage::Set(SqliteStore::Open(UserDataDir()));
+    Storage::Set(SqliteStore::Open(UserDataDir(AppSettings::kDataFolderName)));
   for (const auto& [key, value] : desc.data) Storage::Current().SetString(key, value);
   if (!desc.data.empty()) Storage::Current().Save();
 
@@ -77,15 +78,15 @@ Session::Session(Desc desc) : ownAssetRoots_(desc.assets.has_value()) {
   // Last, so that a scene load at the end of a frame follows every other module's end-of-frame work.
   SceneManager& scenes = engine_->AddSubsystem(std::make_unique<SceneManager>(engine_->world()));
   scenes.sceneLoaded.Add([](int buildIndex) {
-    EventStream::Emit("scene_loaded",
-                      {{"build_index", buildIndex}, {"stage", ProbeValue(ScenarioProbe::Stage())}});
+    EventStream::Emit("scene_loaded", {{"build_index", buildIndex}, {"stage", ProbeValue("stage")}});
   });
 }
 
 Session::~Session() {
   engine_.reset();
   Log::RemoveSink(logSink_);
-  ScenarioProbe::Reset();  // the getters may point into the game that just ended
+  // The probe's getters may point into the game that just ended; the next run starts as a new process.
+  curvekick::ProcessState::Reset();
   DeviceClock::UseSystemClock();
   Storage::Set(nullptr);
   Audio::Set(nullptr);
@@ -127,9 +128,7 @@ SceneQueries Session::Queries() {
 }
 
 void Session::EmitEnd() const {
-  const auto screen = ScenarioProbe::Screen();
-  EventStream::Emit("end", {{"screen", screen ? *screen : std::string("unknown")},
-                            {"stage", ProbeValue(ScenarioProbe::Stage())}});
+  EventStream::Emit("end", {{"screen", ProbeValue("screen")}, {"stage", ProbeValue("stage")}});
 }
 
 }  // namespace ck

@@ -55,7 +55,7 @@ void KickManager::Awake() {
   if (soccerBall) BallFirstPosition = soccerBall->transform().position();
   // Headless scenarios read the kicks of the stage being played: the newest controller answers.
   ck::Ref<KickManager> self(this);
-  ck::ScenarioProbe::SetKicks([self] { return self ? self->KickedBallCount : 0; });
+  ck::ScenarioProbe::Set("kicks", [self] { return self ? self->KickedBallCount : 0; });
 }
 
 ck::Transform* KickManager::LastOrbit() const { return Orbits.empty() ? nullptr : Orbits.back().Get(); }

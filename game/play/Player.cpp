@@ -21,14 +21,14 @@ void Player::SetTrigger(std::string_view name) {
   if (animator_) animator_->SetTrigger(name);
 }
 
-void Player::StartKick(OnKickColliderEnter _onKickColliderEnter, OnKickComplete _onKickComplete) {
+void Player::StartKick(OnKickColliderEnter onKickColliderEnter_, OnKickComplete onKickComplete_) {
   SetTrigger(KICK);
-  onKickColliderEnter = std::move(_onKickColliderEnter);
+  onKickColliderEnter = std::move(onKickColliderEnter_);
   isWaitingForBall = true;
   ck::Ref<Player> self(this);
   ck::Tweens::DelayedCall(
       AfterKickWait,
-      [self, onComplete = std::move(_onKickComplete)] {
+      [self, onComplete = std::move(onKickComplete_)] {
         Player* p = self.Get();
         if (!p) return;
         p->SetTrigger(REVERSEWALK);

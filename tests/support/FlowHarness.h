@@ -34,6 +34,7 @@
 #include "game/RegisterAllComponents.h"
 #include "game/flow/DebugSettingSO.h"
 #include "game/flow/GameSettingSO.h"
+#include "game/flow/ProcessState.h"
 #include "game/flow/SaveData.h"
 #include "game/flow/SoundResourceSO.h"
 #include "game/flow/StageTransManager.h"
@@ -43,18 +44,6 @@
 namespace curvekick::testing {
 
 inline const std::filesystem::path kFlowFixtures = CK_FLOW_FIXTURES;
-
-/// Puts every process-wide piece of game state back to what a new process has.
-inline void ResetGameState() {
-  Variables::screenState = ScreenState::Game;
-  StageTransManager::ResetForTests();
-  SaveData::ResetForTests();
-  GameSettingSO::Unload();
-  DebugSettingSO::Unload();
-  SoundResourceSO::Unload();
-  VibrateSettingSO::Unload();
-  ck::Resources::ClearCache();
-}
 
 class FlowRun {
  public:
@@ -73,7 +62,7 @@ class FlowRun {
   };
 
   explicit FlowRun(Options options) {
-    ResetGameState();
+    ProcessState::Reset();
     std::vector<std::filesystem::path> roots;
     if (options.assetsFirst) roots.push_back(*options.assetsFirst);
     roots.push_back(CK_SOURCE_ASSETS);
@@ -99,8 +88,8 @@ class FlowRun {
     engine_ = std::make_unique<ck::Engine>();
     auto& scenes = engine_->AddSubsystem(std::make_unique<ck::SceneManager>(engine_->world()));
     scenes.sceneLoaded.Add([](int buildIndex) {
-      ck::EventStream::Emit(
-          "scene_loaded", {{"build_index", buildIndex}, {"stage", ck::ScenarioProbe::Stage().value_or(-1)}});
+      ck::EventStream::Emit("scene_loaded", {{"build_index", buildIndex},
+                                             {"stage", ck::ScenarioProbe::Get("stage").value_or(-1)}});
     });
 
     nlohmann::json launch = ck::SceneLoader::ReadJsonFile(
@@ -127,11 +116,10 @@ class FlowRun {
     engine_.reset();
     ck::Log::RemoveSink(logSink_);
     ck::EventStream::Close();
-    ck::ScenarioProbe::Reset();
     ck::Storage::Set(nullptr);
     ck::Audio::Set(nullptr);
     ck::Assets::ResetRoots();
-    ResetGameState();
+    ProcessState::Reset();
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);
   }

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/Tweens.h"
 #include "game/RegisterAllComponents.h"
+#include "game/flow/ProcessState.h"
 #include "game/flow/Variables.h"
 #include "game/play/KickManager.h"
 #include "game/play/Player.h"
@@ -29,13 +30,16 @@ class PlayFixture : public ::testing::Test {
     ck::Assets::SetRoots({CK_PLAY_FIXTURES});
     ck::SceneLoader::ClearCache();
     ck::Screen::SetSize(1080, 1920);
-    Variables::screenState = ScreenState::Game;
+    ProcessState::Reset();
     ck::SceneLoader::LoadScene(engine.world(), "scenes/kick.json");
     kick = engine.world().FindObjectOfType<KickManager>();
     ball = engine.world().Find("Ball")->GetComponent<SoccerBall>();
     player = engine.world().FindObjectOfType<Player>();
   }
-  void TearDown() override { ck::Log::SetStderr(true); }
+  void TearDown() override {
+    ProcessState::Reset();
+    ck::Log::SetStderr(true);
+  }
 
   /// Lets `seconds` of game time pass in 1/60 s frames.
   void Run(double seconds) {

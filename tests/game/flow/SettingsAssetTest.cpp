@@ -15,7 +15,7 @@ namespace {
 class SettingsAssetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::ResetGameState();
+    ProcessState::Reset();
     RegisterAllComponents();
     ck::Log::SetStderr(false);
     sink_ = ck::Log::AddSink([this](ck::LogLevel level, const std::string& m) {
@@ -25,11 +25,11 @@ class SettingsAssetTest : public ::testing::Test {
   void TearDown() override {
     ck::Log::RemoveSink(sink_);
     ck::Assets::ResetRoots();
-    testing::ResetGameState();
+    ProcessState::Reset();
   }
   void Roots(std::vector<std::filesystem::path> roots) {
     ck::Assets::SetRoots(std::move(roots));
-    testing::ResetGameState();
+    ProcessState::Reset();
   }
 
   std::vector<std::string> errors_;

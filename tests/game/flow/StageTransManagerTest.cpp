@@ -19,11 +19,11 @@ namespace {
 class StageTransManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    StageTransManager::ResetForTests();
+    ProcessState::Reset();
     RegisterAllComponents();
     scenes_ = &engine_.AddSubsystem(std::make_unique<ck::SceneManager>(engine_.world()));
   }
-  void TearDown() override { StageTransManager::ResetForTests(); }
+  void TearDown() override { ProcessState::Reset(); }
 
   void Build(int stages) {
     const auto dir = testing::kFlowFixtures / "scenes";
