@@ -180,24 +180,20 @@ void KickManager::OnEndDrag(const ck::PointerEventData&) {
 }
 
 void KickManager::StartNextBall() {
-  ck::Ref<KickManager> self(this);
   const float g = Gravity();
   // As tuned: the division by g and the product with g cancel, so this waits sqrt(2 h) seconds.
   const float settle = std::sqrt(NextBallHeight * 2.0f / g * g);
   ck::Tweens::NewSequence()
       .AppendInterval(NextBallInterval)
-      .AppendCallback([self] {
-        KickManager* k = self.Get();
-        if (!k) return;
+      .AppendCallback([this] {
         ck::GameObject& ball =
-            ck::Instantiate(k->SoccerBallTemplate, k->BallFirstPosition + glm::vec3(0, k->NextBallHeight, 0),
-                            glm::quat(1, 0, 0, 0), &k->transform());
-        k->soccerBall = ball.GetComponent<SoccerBall>();
+            ck::Instantiate(SoccerBallTemplate, BallFirstPosition + glm::vec3(0, NextBallHeight, 0),
+                            glm::quat(1, 0, 0, 0), &transform());
+        soccerBall = ball.GetComponent<SoccerBall>();
       })
       .AppendInterval(settle)
-      .AppendCallback([self] {
-        if (self) self->isKickable = true;
-      });
+      .AppendCallback([this] { isKickable = true; })
+      .SetTarget(*this);
 }
 
 void KickManager::KickBall() {
@@ -218,15 +214,12 @@ void KickManager::KickBall() {
 }
 
 void KickManager::Lose() {
-  ck::Ref<KickManager> self(this);
   ck::Tweens::DelayedCall(
-      LoseDuration,
-      [self] {
-        KickManager* k = self.Get();
-        if (!k) return;
-        if (Variables::screenState != ScreenState::Game || k->KickedBallCount < k->MaxSoccerBallCount) return;
-        k->onLose.Invoke();
-        if (k->player) k->player->OnLose();
+      *this, LoseDuration,
+      [this] {
+        if (Variables::screenState != ScreenState::Game || KickedBallCount < MaxSoccerBallCount) return;
+        onLose.Invoke();
+        if (player) player->OnLose();
         Variables::screenState = ScreenState::Failed;
         ck::EventStream::Emit("lose", {});
         ck::Tweens::KillAll();
