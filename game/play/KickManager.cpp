@@ -8,6 +8,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/OwnedCallback.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/EventStream.h"
@@ -161,20 +162,12 @@ void KickManager::OnEndDrag(const ck::PointerEventData&) {
     OrbitParent->gameObject().SetActive(false);
     if (player) {
       ++KickedBallCount;
-      ck::Ref<KickManager> self(this);
-      player->StartKick(
-          [self] {
-            if (self) self->KickBall();
-          },
-          nullptr);
+      player->StartKick(ck::BindToOwner(*this, [this] { KickBall(); }), nullptr);
     }
     if (KickedBallCount < MaxSoccerBallCount) StartNextBall();
     isKickable = false;
   } else if (!ready && player) {
-    ck::Ref<KickManager> self(this);
-    player->StartKick(nullptr, [self] {
-      if (self) self->isKickable = true;
-    });
+    player->StartKick(nullptr, ck::BindToOwner(*this, [this] { isKickable = true; }));
     isKickable = false;
   }
 }
