@@ -4,6 +4,7 @@
 #include "apps/curvekick/SceneSnapshot.h"
 #include "apps/curvekick/ScreenPoint.h"
 #include "apps/curvekick/TapRaycaster.h"
+#include "apps/curvekick/UsageError.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/audio/SdlAudioDevice.h"
@@ -25,6 +26,7 @@
 #include "engine/ui/CanvasPainter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiQuery.h"
+#include "game/flow/StageTransManager.h"
 
 namespace ck {
 
@@ -36,7 +38,7 @@ EventStream::Fields ProbeValue(const std::optional<int>& v) {
 
 }  // namespace
 
-Session::Session(Desc desc) : ownAssetRoots_(desc.assets.has_value()) {
+Session::Session(Desc desc) : ownAssetRoots_(desc.assets.has_value()), stage_(desc.stage) {
   if (desc.assets) Assets::SetRoots({*desc.assets, CK_GENERATED_ASSETS});
   RegisterAllComponents();
 
@@ -102,6 +104,11 @@ void Session::Launch() {
   // The launch scene alone would be reloaded as stage 1: refuse the build instead.
   if (scenes.sceneCountInBuildSettings() < 2)
     throw LoadError(folder + ": the build list has no stage scene after the launch scene");
+  const int stages = scenes.sceneCountInBuildSettings() - 1;
+  if (stage_ < 1 || stage_ > stages)
+    throw UsageError("stage " + std::to_string(stage_) + " is beyond the build list: " + folder + " has " +
+                     std::to_string(stages) + (stages == 1 ? " stage" : " stages"));
+  curvekick::StageTransManager::i().launchStageNum = stage_;
   scenes.LoadSceneNow(0);
 }
 
