@@ -4,6 +4,7 @@
 #include "apps/curvekick/SceneSnapshot.h"
 #include "apps/curvekick/ScreenPoint.h"
 #include "apps/curvekick/TapRaycaster.h"
+#include "apps/curvekick/UsageError.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/audio/SdlAudioDevice.h"
@@ -27,6 +28,7 @@
 #include "engine/ui/UiQuery.h"
 #include "game/RegisterAllComponents.h"
 #include "game/flow/ProcessState.h"
+#include "game/flow/StageTransManager.h"
 
 namespace ck {
 
@@ -37,7 +39,7 @@ EventStream::Fields ProbeValue(std::string_view key) { return ScenarioProbe::Get
 
 }  // namespace
 
-Session::Session(Desc desc) : ownAssetRoots_(desc.assets.has_value()) {
+Session::Session(Desc desc) : ownAssetRoots_(desc.assets.has_value()), stage_(desc.stage) {
   if (desc.assets) Assets::SetRoots({*desc.assets, CK_GENERATED_ASSETS});
   curvekick::RegisterAllComponents();
 
@@ -103,6 +105,11 @@ void Session::Launch() {
   // The launch scene alone would be reloaded as stage 1: refuse the build instead.
   if (scenes.sceneCountInBuildSettings() < 2)
     throw LoadError(folder + ": the build list has no stage scene after the launch scene");
+  const int stages = scenes.sceneCountInBuildSettings() - 1;
+  if (stage_ < 1 || stage_ > stages)
+    throw UsageError("stage " + std::to_string(stage_) + " is beyond the build list: " + folder + " has " +
+                     std::to_string(stages) + (stages == 1 ? " stage" : " stages"));
+  curvekick::StageTransManager::i().launchStageNum = stage_;
   scenes.LoadSceneNow(0);
 }
 

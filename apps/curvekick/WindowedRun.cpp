@@ -49,6 +49,7 @@ int WindowedRun::Run(const CommandLine& options) {
   desc.assets = options.assets;
   desc.dataDir = options.dataDir;
   desc.seed = options.seed.value_or(std::random_device{}());
+  desc.stage = options.stage.value_or(1);
   desc.screenWidth = device->width();
   desc.screenHeight = device->height();
   desc.device = device.get();

@@ -18,6 +18,7 @@ class StageTransManager {
   std::int32_t currentStageNum = 1;  ///< the stage being played, from 1
   std::int32_t lastStageNum = 0;     ///< the highest stage number; 0 until the launch sets it
   bool isMultiScene = false;         ///< every stage is a scene of its own
+  std::int32_t launchStageNum = 1;   ///< the stage the launch goes on to (the app's --stage)
 
   /// The stage number.
   std::int32_t CurrentStageNum() const { return currentStageNum; }

@@ -29,13 +29,14 @@ void UIManager::Awake() {
 }
 
 void UIManager::Start() {
-  StageTransManager::i().LoadStageOnAppLaunch(isMultiScene, 1, 1);
+  StageTransManager& stages = StageTransManager::i();
+  stages.LoadStageOnAppLaunch(isMultiScene, stages.launchStageNum, 1);
   SetCanvases();
   ck::SceneManager::Instance().sceneLoaded.Add(*this, [this](int buildIndex) { SceneLoaded(buildIndex); });
   if (isShowSplash)
     Variables::screenState = ScreenState::Splash;
   else
-    StageTransManager::i().ReLoadStage();
+    stages.ReLoadStage();
 }
 
 void UIManager::Update() {
