@@ -45,7 +45,8 @@ Timing Run(ck::GraphicsDevice* device) {
   for (int f = 0; f < kFrames; ++f) {
     const auto start = std::chrono::steady_clock::now();
     engine.Frame(1.0 / 60.0);
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     total += ms;
     t.worstMs = std::max(t.worstMs, ms);
   }

@@ -49,7 +49,7 @@ ck::Coroutine Fuse::FuseAnimation() {
     const glm::vec3 endPosition = Hinges[i - 1];
     glm::vec3 pos = startPosition;
     while (!SamePoint(pos, endPosition)) {
-      // A segment of no length (a zero duration) burns through at once.
+      // With no burn time each segment burns through in one frame.
       const float t =
           segmentDuration > 0.0f
               ? std::clamp(static_cast<float>((ck::Time::Now() - startTime) / segmentDuration), 0.0f, 1.0f)
