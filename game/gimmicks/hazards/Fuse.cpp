@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -74,6 +75,9 @@ void Fuse::Explode() {
   body.AddForce((forward + up) * ExplodePower, ck::ForceMode::Impulse);
   body.AddTorque(left * ExplodePower, ck::ForceMode::Impulse);
   Fire->gameObject().SetActive(false);
+  if (!goal)
+    throw ck::MissingReferenceError("Fuse \"" + gameObject().name() + "\": the explodable goal's object \"" +
+                                    explodableGoal->gameObject().name() + "\" carries no Goal");
   goal->SetIsGoalable(false);
   sphereCollider->SetEnabled(false);
 }

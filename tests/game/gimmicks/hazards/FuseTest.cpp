@@ -10,6 +10,7 @@
 #include "game/flow/Variables.h"
 #include "game/gimmicks/hazards/Fuse.h"
 #include "game/play/Goal.h"
+#include "tests/support/ErrorLog.h"
 
 namespace curvekick::test {
 namespace {
@@ -177,6 +178,21 @@ TEST_F(FuseTest, BallInTheGoalClearsOnlyBeforeTheExplosion) {
     Run(1.0);
     EXPECT_EQ(Variables::screenState, exploded ? ScreenState::Game : ScreenState::Clear);
   }
+}
+
+// The goal's Goal is looked for on the body's object only: a goal body without one is an error that
+// names the fuse and the object, and the bomb still goes off.
+TEST_F(FuseTest, GoalBodyWithoutAGoalIsNamedWhenTheBombGoesOff) {
+  ck::test::ErrorLog log;
+  BuildFuse({{0, 0, 0}, {1, 0, 0}}, 0.5f);
+  ck::GameObject::Destroy(*Object("Goal").GetComponent<Goal>());
+  Frame();  // the Goal goes at the end of this frame; the burn takes 0.25 s
+  Run(0.5);
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_NE(log.errors[0].find("Fuse \"Fuse\": the explodable goal's object \"Goal\" carries no Goal"),
+            std::string::npos)
+      << log.errors[0];
+  EXPECT_FALSE(Get<ck::MeshRenderer>("Bomb").enabled());
 }
 
 }  // namespace
