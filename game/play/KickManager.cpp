@@ -46,11 +46,31 @@ void KickManager::Awake() {
       Orbits.emplace_back(const_cast<ck::Transform&>(o.transform()));
       return true;
     });
+  if (OrbitMarkerCount > 0) PlaceOrbitMarkers();
   MainCamera = ck::Camera::main();
   if (soccerBall) BallFirstPosition = soccerBall->transform().position();
   // Headless scenarios read the kicks of the stage being played: the newest controller answers.
   ck::Ref<KickManager> self(this);
   ck::ScenarioProbe::SetKicks([self] { return self ? self->KickedBallCount : 0; });
+}
+
+void KickManager::PlaceOrbitMarkers() {
+  const std::string where = "KickManager on \"" + gameObject().name() + "\": ";
+  if (!OrbitParent) throw ck::LoadError(where + "OrbitMarkerCount needs an OrbitParent");
+  if (static_cast<int>(Orbits.size()) != OrbitMarkerCount)
+    throw ck::LoadError(where + "OrbitMarkerCount is " + std::to_string(OrbitMarkerCount) +
+                        " but the orbit \"" + OrbitParent->gameObject().name() + "\" has " +
+                        std::to_string(Orbits.size()) + " markers (its root and children)");
+  // Straight ahead: no turn and no curve, as the markers stand before the first drag.
+  const std::vector<glm::vec3> placed =
+      KickBallistics::Markers(OrbitStart, OrbitEnd, KickYAngle, 0.0f, 0.0f, Gravity(), OrbitMarkerCount);
+  if (placed.empty())
+    throw ck::LoadError(where + "no flight from OrbitStart to OrbitEnd at KickYAngle " +
+                        std::to_string(KickYAngle) +
+                        " (the two on one vertical, or an elevation of 0 or 90)");
+  // The root first: moving it carries the children, which are placed after it.
+  for (std::size_t i = 0; i < placed.size(); ++i)
+    if (ck::Transform* t = Orbits[i].Get()) t->SetPosition(placed[i]);
 }
 
 ck::Transform* KickManager::LastOrbit() const { return Orbits.empty() ? nullptr : Orbits.back().Get(); }
@@ -200,6 +220,9 @@ void KickManager::Register(ck::ComponentRegistry& registry) {
       .Field("OrbitParent", &KickManager::OrbitParent)
       .Field("SwipeInputSensitivity", &KickManager::SwipeInputSensitivity)
       .Field("OrbitsStartPositionDelta", &KickManager::OrbitsStartPositionDelta)
+      .Field("OrbitStart", &KickManager::OrbitStart)
+      .Field("OrbitEnd", &KickManager::OrbitEnd)
+      .Field("OrbitMarkerCount", &KickManager::OrbitMarkerCount)
       .Field("GoalSide", &KickManager::GoalSide)
       .Field("player", &KickManager::player)
       .Field("TapCurveGravityRate", &KickManager::TapCurveGravityRate)
