@@ -1,6 +1,6 @@
 #include "apps/curvekick/Session.h"
 
-#include "apps/curvekick/RegisterAllComponents.h"
+#include "apps/curvekick/AppSettings.h"
 #include "apps/curvekick/SceneSnapshot.h"
 #include "apps/curvekick/ScreenPoint.h"
 #include "apps/curvekick/TapRaycaster.h"
@@ -26,21 +26,22 @@
 #include "engine/ui/CanvasPainter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiQuery.h"
+#include "game/RegisterAllComponents.h"
+#include "game/flow/ProcessState.h"
 #include "game/flow/StageTransManager.h"
 
 namespace ck {
 
 namespace {
 
-EventStream::Fields ProbeValue(const std::optional<int>& v) {
-  return v ? EventStream::Fields(*v) : EventStream::Fields("unknown");
-}
+/// A probe value for the event stream: "unknown" while the game has not registered it.
+EventStream::Fields ProbeValue(std::string_view key) { return ScenarioProbe::Get(key).value_or("unknown"); }
 
 }  // namespace
 
 Session::Session(Desc desc) : ownAssetRoots_(desc.assets.has_value()), stage_(desc.stage) {
   if (desc.assets) Assets::SetRoots({*desc.assets, CK_GENERATED_ASSETS});
-  RegisterAllComponents();
+  curvekick::RegisterAllComponents();
 
   logSink_ = Log::AddSink([](LogLevel level, const std::string& message) {
     EventStream::Emit("log", {{"level", level == LogLevel::Error ? "error" : "info"}, {"message", message}});
@@ -54,7 +55,7 @@ Session::Session(Desc desc) : ownAssetRoots_(desc.assets.has_value()), stage_(de
   else if (desc.memoryStore)
     Storage::Set(std::make_unique<MemoryStore>());
   else
-    Storage::Set(SqliteStore::Open(UserDataDir()));
+    Storage::Set(SqliteStore::Open(UserDataDir(AppSettings::kDataFolderName)));
   for (const auto& [key, value] : desc.data) Storage::Current().SetString(key, value);
   if (!desc.data.empty()) Storage::Current().Save();
 
@@ -79,15 +80,15 @@ Session::Session(Desc desc) : ownAssetRoots_(desc.assets.has_value()), stage_(de
   // Last, so that a scene load at the end of a frame follows every other module's end-of-frame work.
   SceneManager& scenes = engine_->AddSubsystem(std::make_unique<SceneManager>(engine_->world()));
   scenes.sceneLoaded.Add([](int buildIndex) {
-    EventStream::Emit("scene_loaded",
-                      {{"build_index", buildIndex}, {"stage", ProbeValue(ScenarioProbe::Stage())}});
+    EventStream::Emit("scene_loaded", {{"build_index", buildIndex}, {"stage", ProbeValue("stage")}});
   });
 }
 
 Session::~Session() {
   engine_.reset();
   Log::RemoveSink(logSink_);
-  ScenarioProbe::Reset();  // the getters may point into the game that just ended
+  // The probe's getters may point into the game that just ended; the next run starts as a new process.
+  curvekick::ProcessState::Reset();
   DeviceClock::UseSystemClock();
   Storage::Set(nullptr);
   Audio::Set(nullptr);
@@ -134,9 +135,7 @@ SceneQueries Session::Queries() {
 }
 
 void Session::EmitEnd() const {
-  const auto screen = ScenarioProbe::Screen();
-  EventStream::Emit("end", {{"screen", screen ? *screen : std::string("unknown")},
-                            {"stage", ProbeValue(ScenarioProbe::Stage())}});
+  EventStream::Emit("end", {{"screen", ProbeValue("screen")}, {"stage", ProbeValue("stage")}});
 }
 
 }  // namespace ck

@@ -45,13 +45,11 @@ class StageTransManager {
   /// The build index the current stage loads from.
   int StageBuildIndex() const { return isMultiScene ? currentStageNum : 1; }
 
-  /// Puts the constructor values back (a new process, for tests).
-  static void ResetForTests();
-
  private:
   std::int32_t Clamp(std::int32_t value) const;
 
-  static StageTransManager _i;
+  friend class ProcessState;  // resets the one instance
+  static StageTransManager i_;
 };
 
 }  // namespace curvekick

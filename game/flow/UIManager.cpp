@@ -23,8 +23,8 @@ void UIManager::Awake() {
   for (BaseCanvasManager* m : canvasesParentTf->gameObject().GetComponentsInChildren<BaseCanvasManager>(true))
     baseCanvasManagers.emplace_back(m);
 
-  ck::ScenarioProbe::SetScreen([] { return std::string(ScreenStateName(Variables::screenState)); });
-  ck::ScenarioProbe::SetStage([] { return static_cast<int>(StageTransManager::i().currentStageNum); });
+  ck::ScenarioProbe::Set("screen", [] { return std::string(ScreenStateName(Variables::screenState)); });
+  ck::ScenarioProbe::Set("stage", [] { return static_cast<int>(StageTransManager::i().currentStageNum); });
   ReportScreenChanges();
 }
 
