@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bench/stage_soak/StageSoakWorkload.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -23,10 +24,11 @@ namespace {
 
 using namespace ck;
 
-constexpr int kFrames = 1200;
-constexpr int kSteps = 1000;
-constexpr int kSpheres = 200;
-constexpr int kKickStep = 50;
+using bench::MoverX;
+constexpr int kFrames = bench::kSoakFrames;
+constexpr int kSteps = bench::kSoakSteps;
+constexpr int kSpheres = bench::kSoakSpheres;
+constexpr int kKickStep = bench::kSoakKickStep;
 constexpr PhysicMaterial kHard{.friction = 1.0f, .bounciness = 0.0f};
 constexpr PhysicMaterial kSphereMaterial{.friction = 0.5f, .bounciness = 0.3f};
 
@@ -43,19 +45,6 @@ struct Soak {
   glm::vec3 landing{0.0f};
 };
 Soak g_soak;
-
-// The definition's generator: a 32-bit LCG, read as u in [0, 1) in double.
-struct Lcg {
-  std::uint32_t state = 20240611u;
-  float Coordinate() {
-    state = state * 1664525u + 1013904223u;
-    return static_cast<float>(-8.0 + 16.0 * (static_cast<double>(state) / 4294967296.0));
-  }
-};
-
-float MoverX(int k, double t) {
-  return static_cast<float>(-6.0 + 12.0 / 7.0 * k + 2.0 * std::sin(1.5 * t + k));
-}
 
 class ContactCounter : public Component {
  public:
@@ -125,7 +114,7 @@ class Director : public Component {
   }
 
  private:
-  Lcg lcg_;
+  bench::SoakGenerator lcg_;
 };
 
 void StaticBox(World& world, const char* name, glm::vec3 centre, glm::vec3 size) {
