@@ -81,7 +81,7 @@ class Soak {
     for (auto& b : bodies_) world_->removeRigidBody(b.get());
   }
 
-  static constexpr int kSolverIterations = 20;
+  static constexpr int kSolverIterations = 10;
 
   void Frame(int f) {
     // Steps due after frame f: floor(5f / 6).

@@ -82,7 +82,9 @@ PhysicsScene::PhysicsScene(const glm::vec3& gravity) : gravity_(gravity) {
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
   world_->setGravity(ToBt(gravity));
   world_->setForceUpdateAllAabbs(false);
-  world_->getSolverInfo().m_numIterations = 20;
+  // Bullet's default. Every shipped stage's clearing drag clears from 8 iterations up (6 already turns a
+  // scripted miss into a goal); 10 leaves room for jointed figures, which converge slower than contacts.
+  world_->getSolverInfo().m_numIterations = 10;
 }
 
 PhysicsScene::~PhysicsScene() {
