@@ -65,6 +65,23 @@ class Component : public Object {
   template <class T>
   static constexpr std::uint8_t HooksOf();
 
+  /// Kinds of component the engine's per-frame passes look up: each such class marks itself in its
+  /// constructor, and the world keeps a registry of every component of each kind (World::ForEachLive).
+  enum Kind : std::uint16_t {
+    kMeshRenderer = 1,
+    kLineRenderer = 2,
+    kTrailRenderer = 4,
+    kParticleSystem = 8,
+    kCamera = 16,
+    kLight = 32,
+    kCanvas = 64,
+    kGraphic = 128,
+  };
+  static constexpr int kKindCount = 8;
+  /// The kinds this component is, as bits.
+  std::uint16_t kinds() const { return kinds_; }
+  bool Is(Kind kind) const { return (kinds_ & kind) != 0; }
+
   /// The registered type name (the name scene files use), or "" for unregistered types.
   virtual std::string_view TypeName() const { return ""; }
 
@@ -95,6 +112,10 @@ class Component : public Object {
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnDestroy() {}
 
+ protected:
+  /// Marks this component as one of the kinds above (from the constructor of that kind's class).
+  void AddKind(Kind kind) { kinds_ |= kind; }
+
  private:
   friend class GameObject;
   friend class World;
@@ -104,6 +125,8 @@ class Component : public Object {
 
   GameObject* gameObject_ = nullptr;
   std::uint8_t hooks_ = kAllHooks;
+  std::uint16_t kinds_ = 0;
+  std::uint64_t serial_ = 0;  // attach order in the world
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
