@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClipCodec.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/figures/RegisterFiguresComponents.h"
 #include "game/flow/DebugSettingSO.h"
 #include "game/flow/GameSettingSO.h"
 #include "game/flow/SaveDataManager.h"
@@ -15,6 +16,8 @@
 #include "game/play/Player.h"
 #include "game/play/SoccerBall.h"
 #include "game/play/SwipeInput.h"
+#include "game/play/TutorialHandManager.h"
+#include "game/play/TutrialHandController.h"
 #include "game/screens/ClearCanvasManager.h"
 #include "game/screens/FailedCanvasManager.h"
 #include "game/screens/GameCanvasManager.h"
@@ -72,6 +75,10 @@ void RegisterGameComponents(ck::ComponentRegistry& registry) {
   Player::Register(registry);
   Goal::Register(registry);
   KickManager::Register(registry);
+  TutrialHandController::Register(registry);
+  TutorialHandManager::Register(registry);
+  // figures
+  RegisterFiguresComponents(registry);
 }
 
 }  // namespace curvekick

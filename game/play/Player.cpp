@@ -23,7 +23,8 @@ void Player::SetTrigger(std::string_view name) {
 
 void Player::StartKick(OnKickColliderEnter _onKickColliderEnter, OnKickComplete _onKickComplete) {
   SetTrigger(KICK);
-  onKickColliderEnter = std::move(_onKickColliderEnter);
+  onKickColliderEnter.Remove(kickListener_);
+  kickListener_ = _onKickColliderEnter ? onKickColliderEnter.Add(std::move(_onKickColliderEnter)) : 0;
   isWaitingForBall = true;
   ck::Ref<Player> self(this);
   ck::Tweens::DelayedCall(

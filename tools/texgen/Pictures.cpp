@@ -143,6 +143,7 @@ std::vector<Picture> MakePictures(const std::string& fontDir) {
   pictures.push_back({"splash", Splash(fontDir)});
   pictures.push_back({"icon_retry", RetryIcon()});
   pictures.push_back({"badge_clear", ClearBadge()});
+  for (Picture& p : MakeFigurePictures()) pictures.push_back(std::move(p));
   return pictures;
 }
 

@@ -54,17 +54,32 @@ bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, i
 
 Actor* ActorOf(const btCollisionObject* o) { return static_cast<Actor*>(o->getUserPointer()); }
 
-// Pairs that share a body never meet (a body's trigger and its own solid colliders).
+// Pairs that share a body never meet (a body's trigger and its own solid colliders), nor pairs whose
+// colliders were all told to ignore each other.
 class SameBodyFilter : public btOverlapFilterCallback {
  public:
+  explicit SameBodyFilter(const std::vector<PhysicsScene::IgnoredPair>& ignored) : ignored_(ignored) {}
+
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
     if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
         !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
       return false;
     const Actor* a = ActorOf(static_cast<btCollisionObject*>(p0->m_clientObject));
     const Actor* b = ActorOf(static_cast<btCollisionObject*>(p1->m_clientObject));
-    return !(a && b && a->body && a->body == b->body);
+    if (a && b && a->body && a->body == b->body) return false;
+    return !(a && b && !ignored_.empty() && AllIgnored(*a, *b));
   }
+
+ private:
+  bool AllIgnored(const Actor& a, const Actor& b) const {
+    if (a.colliders.empty() || b.colliders.empty()) return false;
+    for (const Collider* ca : a.colliders)
+      for (const Collider* cb : b.colliders)
+        if (!PhysicsScene::Ignores(ignored_, *ca, *cb)) return false;
+    return true;
+  }
+
+  const std::vector<PhysicsScene::IgnoredPair>& ignored_;
 };
 
 int depthOf(const Transform& t) {
@@ -108,7 +123,7 @@ PhysicsScene::PhysicsScene(const glm::vec3& gravity) : gravity_(gravity) {
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                      config_.get());
-  filter_ = std::make_unique<SameBodyFilter>();
+  filter_ = std::make_unique<SameBodyFilter>(ignored_);
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
   world_->setGravity(ToBt(gravity));
   world_->setForceUpdateAllAabbs(false);
@@ -158,6 +173,7 @@ void PhysicsScene::RemoveCollider(Collider& c) {
   std::erase(pending_, &c);
   std::erase(colliders_, &c);
   PurgePairs(c);
+  std::erase_if(ignored_, [&](const IgnoredPair& p) { return p.first == &c || p.second == &c; });
   c.scene_ = nullptr;
 }
 
@@ -869,6 +885,33 @@ void PhysicsScene::CollectEvents() {
     i = end;
   }
   std::swap(pairs_, previousPairs_);
+}
+
+bool PhysicsScene::Ignores(const std::vector<IgnoredPair>& ignored, const Collider& a, const Collider& b) {
+  const IgnoredPair key = &a < &b ? IgnoredPair{&a, &b} : IgnoredPair{&b, &a};
+  return std::find(ignored.begin(), ignored.end(), key) != ignored.end();
+}
+
+void PhysicsScene::IgnoreCollision(const Collider& a, const Collider& b, bool ignore) {
+  if (&a == &b || Ignores(ignored_, a, b) == ignore) return;
+  const IgnoredPair key = &a < &b ? IgnoredPair{&a, &b} : IgnoredPair{&b, &a};
+  if (ignore)
+    ignored_.push_back(key);
+  else
+    std::erase(ignored_, key);
+  // Pairs already found by the broadphase are dropped (or found again) now, not when the two next part.
+  const Actor* x = a.actor_;
+  const Actor* y = b.actor_;
+  if (!x || !y || x == y || !x->inWorld || !y->inWorld) return;
+  btBroadphaseProxy* px = x->rb->getBroadphaseHandle();
+  btBroadphaseProxy* py = y->rb->getBroadphaseHandle();
+  btOverlappingPairCache* cache = world_->getPairCache();
+  if (ignore) {
+    cache->removeOverlappingPair(px, py, dispatcher_.get());
+  } else if (!cache->findPair(px, py) &&
+             TestAabbAgainstAabb2(px->m_aabbMin, px->m_aabbMax, py->m_aabbMin, py->m_aabbMax)) {
+    cache->addOverlappingPair(px, py);
+  }
 }
 
 void PhysicsScene::PurgePairs(const Collider& c) {

@@ -4,23 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/animation/AnimationComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/physics/PhysicsComponents.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Assets.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/RegisterSceneComponents.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/UiComponents.h"
-#include "game/GameComponents.h"
 #include "game/flow/Variables.h"
 #include "game/play/KickManager.h"
 #include "game/play/Player.h"
 #include "game/play/SoccerBall.h"
+#include "tests/support/RegisterForTests.h"
 
 namespace curvekick::test {
 
@@ -31,13 +25,7 @@ class PlayFixture : public ::testing::Test {
 
   void SetUp() override {
     ck::Log::SetStderr(false);
-    auto& registry = ck::ComponentRegistry::Instance();
-    ck::RegisterSceneComponents(registry);
-    ck::RegisterPhysicsComponents(registry);
-    ck::RegisterRenderComponents(registry);
-    ck::RegisterUiComponents(registry);
-    ck::RegisterAnimationComponents(registry);
-    RegisterGameComponents(registry);
+    ck::test::RegisterEngineAndGame();
     ck::Assets::SetRoots({CK_PLAY_FIXTURES});
     ck::SceneLoader::ClearCache();
     ck::Screen::SetSize(1080, 1920);
