@@ -11,8 +11,8 @@ namespace curvekick {
 
 class FlyableEnemy;
 
-/// A bone of a fallen flyable figure: passes the trigger volumes its body meets on to the figure, which
-/// standing hears them through its standing body instead. Added by the figure at creation.
+/// The hand bone of a flyable figure: once the figure has fallen, passes the barriers its body meets on to
+/// the figure (standing, the figure meets triggers through its standing body). Added by the figure.
 class RagdollPart : public ck::Component {
  public:
   ck::Ref<FlyableEnemy> figure;
