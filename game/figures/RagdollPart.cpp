@@ -1,7 +1,7 @@
 #include "game/figures/RagdollPart.h"
 
-#include "engine/physics/BoxCollider.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/figures/FlyableEnemy.h"
 #include "game/flow/Strings.h"
 

@@ -6,7 +6,7 @@ class ComponentRegistry;
 
 namespace curvekick {
 
-/// Registers the rag-doll figures and the goalkeepers with their scene-settable fields.
+/// Registers the rag-doll figures and the keepers with their scene-settable fields.
 void RegisterFiguresComponents(ck::ComponentRegistry& registry);
 
 }  // namespace curvekick

@@ -16,11 +16,11 @@ namespace curvekick {
 void WrongGoalKeeper::Awake() {
   RagdollableEnemy::Awake();
   DefaultYBuf = transform().position().y;
-  _transform = &transform();
+  transform_ = &transform();
   Path.clear();
   if (OrbitParent)
     OrbitParent->gameObject().Walk(false, [&](const ck::GameObject& o) {
-      if (&o.transform() != _transform.Get()) Path.push_back(o.transform().position());
+      if (&o.transform() != transform_.Get()) Path.push_back(o.transform().position());
       return true;
     });
 }
@@ -33,9 +33,9 @@ void WrongGoalKeeper::WrongCatch() {
   const glm::vec3 ball = SoccerBallRigid->transform().position();
   ck::Transform& self = transform();
   ck::Tweens::Move(self, {ball.x, self.position().y, ball.z}, MoveDuration).SetEase(easeType).OnPlay([this] {
-    // Targeted at the transform like the run, so that a catch stops the slide too.
+    // Owned by the transform like the run, so that a catch stops the slide too.
     ck::Tweens::DelayedCall(
-        SlidingDelay,
+        transform(), SlidingDelay,
         [this] {
           if (animator) {
             animator->SetBool(Strings::ISRUNNING, false);
@@ -43,8 +43,7 @@ void WrongGoalKeeper::WrongCatch() {
           }
           ck::Tweens::Rotate(transform(), SlidingRotation, TurnDuration).SetEase(easeType);
         },
-        ck::Clock::Real)
-        .SetTarget(transform());
+        ck::Clock::Real);
   });
 }
 

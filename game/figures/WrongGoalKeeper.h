@@ -40,7 +40,6 @@ class WrongGoalKeeper : public RagdollableEnemy {
   ck::Sequence jumpSequence;               ///< the endless hops while holding the ball
   bool isCatched = false;                  ///< true while holding the ball
   float DefaultYBuf = 0.0f;                ///< world y at creation
-  ck::Ref<ck::Transform> _transform;       ///< own transform
   std::vector<glm::vec3> Path;             ///< the knocked-away flight, world points; at creation
 
   /// The run to the ball and, SlidingDelay seconds after it starts, the slide.
@@ -60,6 +59,8 @@ class WrongGoalKeeper : public RagdollableEnemy {
  private:
   void CatchBall();
   void KnockedAway();
+
+  ck::Ref<ck::Transform> transform_;  // own transform, cached at creation
 };
 
 }  // namespace curvekick

@@ -41,8 +41,8 @@ class Player : public ck::Component {
   glm::vec3 FirstPosition{0.0f};
   glm::quat FirstQuaternion{1, 0, 0, 0};
 
-  /// Begins a kick; either callback may be empty. `_onKickColliderEnter` replaces the previous kick's.
-  void StartKick(OnKickColliderEnter _onKickColliderEnter, OnKickComplete _onKickComplete);
+  /// Begins a kick; either callback may be empty. `onKickColliderEnter_` replaces the previous kick's.
+  void StartKick(OnKickColliderEnter onKickColliderEnter_, OnKickComplete onKickComplete_);
   /// Plays the defeat animation.
   void OnLose();
 

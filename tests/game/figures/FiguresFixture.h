@@ -12,8 +12,9 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/RegisterAllComponents.h"
+#include "game/flow/ProcessState.h"
 #include "game/flow/Variables.h"
-#include "tests/support/RegisterForTests.h"
 
 namespace curvekick::test {
 
@@ -25,12 +26,15 @@ class FiguresFixture : public ::testing::Test {
 
   void SetUp() override {
     ck::Log::SetStderr(false);
-    ck::test::RegisterEngineAndGame();
+    RegisterAllComponents();
     ck::Assets::SetRoots({CK_FIGURE_ASSETS});
     ck::SceneLoader::ClearCache();
-    Variables::screenState = ScreenState::Game;
+    ProcessState::Reset();
   }
-  void TearDown() override { ck::Log::SetStderr(true); }
+  void TearDown() override {
+    ProcessState::Reset();
+    ck::Log::SetStderr(true);
+  }
 
   /// Builds the objects (a JSON list) and the ground into the world.
   void Load(const std::string& objects) {

@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/play/TutorialHandManager.h"
 #include "game/play/TutrialHandController.h"
-#include "tests/game/play/PlayFixture.h"
+#include "tests/support/PlayFixture.h"
 
 namespace curvekick::test {
 namespace {

@@ -10,11 +10,12 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/Tweens.h"
+#include "game/RegisterAllComponents.h"
+#include "game/flow/ProcessState.h"
 #include "game/flow/Variables.h"
 #include "game/play/KickManager.h"
 #include "game/play/Player.h"
 #include "game/play/SoccerBall.h"
-#include "tests/support/RegisterForTests.h"
 
 namespace curvekick::test {
 
@@ -25,17 +26,20 @@ class PlayFixture : public ::testing::Test {
 
   void SetUp() override {
     ck::Log::SetStderr(false);
-    ck::test::RegisterEngineAndGame();
+    RegisterAllComponents();
     ck::Assets::SetRoots({CK_PLAY_FIXTURES});
     ck::SceneLoader::ClearCache();
     ck::Screen::SetSize(1080, 1920);
-    Variables::screenState = ScreenState::Game;
+    ProcessState::Reset();
     ck::SceneLoader::LoadScene(engine.world(), "scenes/kick.json");
     kick = engine.world().FindObjectOfType<KickManager>();
     ball = engine.world().Find("Ball")->GetComponent<SoccerBall>();
     player = engine.world().FindObjectOfType<Player>();
   }
-  void TearDown() override { ck::Log::SetStderr(true); }
+  void TearDown() override {
+    ProcessState::Reset();
+    ck::Log::SetStderr(true);
+  }
 
   /// Lets `seconds` of game time pass in 1/60 s frames.
   void Run(double seconds) {
