@@ -18,6 +18,7 @@ class FlyableTest : public FiguresFixture {
                             "components": [{"type": "Rigidbody", "mass": 1, "useGravity": false},
                                            {"type": "SphereCollider", "radius": 0.2},
                                            {"type": "BoxCollider", "center": [0, 0.3, 0], "size": [0.1, 0.1, 0.1]}]}]},
+             {"prefab": "figures/barrier", "name": "Barrier", "transform": {"position": [-20, 0, 0]}},
              {"name": "Volume", "transform": {"position": [20, 0, 0]},
               "components": [{"type": "Rigidbody", "isKinematic": true, "useGravity": false},
                              {"type": "BoxCollider", "isTrigger": true, "size": [1, 1, 1]}]}])");
@@ -65,7 +66,9 @@ TEST_F(FlyableTest, CarThrowsItTowardTheCarOtherTriggersDoNothing) {
 TEST_F(FlyableTest, BarrierTurnsTheFallenHandBackAndLiftsIt) {
   Meet("Car", {0, 1.5f, 5});  // thrown straight up: d has no sideways part
   hand->SetVelocity({4, 1, 3});
-  Meet("Barrier", hand->transform().position() + glm::vec3(0.1f, 0, 0));
+  // The shipped barrier: a static trigger.
+  Object("Barrier").transform().SetPosition(hand->transform().position() - glm::vec3(0, 1.5f, 0));
+  Run(2.0 / 60.0);
   const glm::vec3 v = hand->velocity();
   EXPECT_NEAR(v.x, -4.0f, 0.05f);
   EXPECT_NEAR(v.y, -1.0f + 2.0f, 0.05f);

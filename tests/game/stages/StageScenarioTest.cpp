@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/game/stages/StageFiles.h"
 #include "tests/support/CurvekickRun.h"
 #include "tests/support/TempFolder.h"
 
@@ -47,12 +48,6 @@ class StageScenarioTest : public ::testing::Test {
                       std::string(CK_STAGE_SCENARIOS) + "/" + scenario, "--events", "-", "--seconds", "120"});
   }
 
-  static std::string Failures(const Outcome& r) {
-    std::string text;
-    for (const json& e : r.OfType("expect_failed")) text += e.dump() + "\n";
-    return text + r.err;
-  }
-
   ck::test::TempFolder folder_;
 };
 
@@ -64,7 +59,7 @@ TEST_F(StageScenarioTest, ShippedScenesPassTheChecker) {
 // An ordinary sideways drag clears stage 1; the clear screen's next button leads to stage 2.
 TEST_F(StageScenarioTest, OrdinaryDragClearsStage1AndNextLeadsToStage2) {
   const Outcome r = Play("clear_stage1_then_next.json");
-  ASSERT_EQ(r.status, 0) << Failures(r);
+  ASSERT_EQ(r.status, 0) << r.Failures();
   EXPECT_EQ(PlayEvents(r), (std::vector<std::string>{"load 0", "load 1", "kick", "goal", "load 2"}));
   const json velocity = r.OfType("kick").at(0)["velocity"];
   EXPECT_GT(velocity[0].get<double>(), 0.0) << "a drag to the right aims right";
@@ -78,7 +73,7 @@ TEST_F(StageScenarioTest, OrdinaryDragClearsStage1AndNextLeadsToStage2) {
 // the stage with its balls back.
 TEST_F(StageScenarioTest, MissesUseUpStage2AndRestartReloadsIt) {
   const Outcome r = Play("miss_stage2_until_failed.json");
-  ASSERT_EQ(r.status, 0) << Failures(r);
+  ASSERT_EQ(r.status, 0) << r.Failures();
   EXPECT_EQ(PlayEvents(r), (std::vector<std::string>{"load 0", "load 1", "kick", "goal", "load 2", "kick",
                                                      "kick", "kick", "lose", "load 2"}));
   std::vector<std::string> screens;
@@ -91,12 +86,12 @@ TEST_F(StageScenarioTest, MissesUseUpStage2AndRestartReloadsIt) {
   EXPECT_NEAR(r.OfType("lose").at(0)["t"].get<double>() - lastKick, 6.0, 0.1);
 }
 
-// Every stage: a straight drag does not score (stages 2 to 5 need aim and curve), the tuned drag does,
-// and the next button walks on; after the last stage it loads the last stage again.
+// The first five stages: a straight drag does not score (stages 2 to 5 need aim and curve), the tuned drag
+// does, and the next button walks on to stage 6.
 TEST_F(StageScenarioTest, EveryStageIsClearedByItsAimedCurve) {
   const Outcome r = Play("play_through.json");
-  ASSERT_EQ(r.status, 0) << Failures(r);
-  EXPECT_EQ(Loads(r), (std::vector<int>{0, 1, 2, 3, 4, 5, 5}));
+  ASSERT_EQ(r.status, 0) << r.Failures();
+  EXPECT_EQ(Loads(r), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(r.OfType("kick").size(), 9u);
   EXPECT_EQ(r.OfType("goal").size(), 5u);
   EXPECT_TRUE(r.OfType("lose").empty());
@@ -106,7 +101,7 @@ TEST_F(StageScenarioTest, EveryStageIsClearedByItsAimedCurve) {
 // over the real game: nothing throws or logs an error, and the run still plays (kicks, goals, loads).
 TEST_F(StageScenarioTest, RandomTapsAndDragsNeverLogAnError) {
   const Outcome r = Play("random_taps_and_drags.json");
-  ASSERT_EQ(r.status, 0) << Failures(r);
+  ASSERT_EQ(r.status, 0) << r.Failures();
   for (const json& e : r.OfType("log")) EXPECT_NE(e["level"], "error") << e.dump();
   EXPECT_FALSE(r.OfType("kick").empty());
   EXPECT_GT(Loads(r).size(), 2u);
@@ -130,7 +125,7 @@ TEST_F(StageScenarioTest, ARunStartsAtTheGivenStage) {
   std::ofstream(scenario) << R"({"stage": 4, "steps": [{"wait_for": {"screen": "Game", "stage": 4}}]})";
   const Outcome fromFile =
       Curvekick({"--headless", "--assets", CK_STAGE_ASSETS, "--scenario", scenario, "--events", "-"});
-  ASSERT_EQ(fromFile.status, 0) << Failures(fromFile);
+  ASSERT_EQ(fromFile.status, 0) << fromFile.Failures();
   EXPECT_EQ(Loads(fromFile), (std::vector<int>{0, 4}));
   const Outcome optionWins = Curvekick({"--headless", "--assets", CK_STAGE_ASSETS, "--scenario", scenario,
                                         "--stage", "2", "--events", "-", "--seconds", "4"});
@@ -139,8 +134,10 @@ TEST_F(StageScenarioTest, ARunStartsAtTheGivenStage) {
   struct Case {
     std::string stage, message;
   };
-  for (const Case& c : {Case{"0", "--stage expects a stage number"}, Case{"x", "--stage expects"},
-                        Case{"-2", "--stage expects"}, Case{"6", "stage 6 is beyond the build list"}}) {
+  const std::string beyond = std::to_string(ck::test::StageFiles(CK_STAGE_ASSETS).size() + 1);
+  for (const Case& c :
+       {Case{"0", "--stage expects a stage number"}, Case{"x", "--stage expects"},
+        Case{"-2", "--stage expects"}, Case{beyond, "stage " + beyond + " is beyond the build list"}}) {
     const Outcome bad = Curvekick({"--headless", "--assets", CK_STAGE_ASSETS, "--stage", c.stage});
     EXPECT_EQ(bad.status, 2) << c.stage;
     EXPECT_NE(bad.err.find(c.message), std::string::npos) << bad.err;
@@ -154,7 +151,7 @@ TEST_F(StageScenarioTest, ARunStartsAtTheGivenStage) {
 TEST_F(StageScenarioTest, SameScenarioGivesTheSameStream) {
   const Outcome first = Play("clear_stage1_then_next.json");
   const Outcome second = Play("clear_stage1_then_next.json");
-  ASSERT_EQ(first.status, 0) << Failures(first);
+  ASSERT_EQ(first.status, 0) << first.Failures();
   EXPECT_EQ(first.out, second.out);
 }
 
