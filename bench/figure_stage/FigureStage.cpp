@@ -10,11 +10,7 @@
 
 #include "bench/support/StageFrames.h"
 #include "engine/animation/Animator.h"
-#include "engine/core/Log.h"
 #include "engine/render/GraphicsDevice.h"
-#include "engine/render/Screen.h"
-#include "engine/scene/Assets.h"
-#include "game/RegisterAllComponents.h"
 #include "game/figures/RagdollableEnemy.h"
 
 namespace {
@@ -53,14 +49,9 @@ Runs RunAll(ck::GraphicsDevice* device) {
 }  // namespace
 
 int main() {
-  ck::Log::SetStderr(false);
-  curvekick::RegisterAllComponents();
-  ck::Assets::SetRoots({CK_SOURCE_ASSETS, CK_GENERATED_ASSETS});
-  ck::Screen::SetSize(540, 960);
-  const Runs sim = RunAll(nullptr);
-
   std::string error;
-  auto device = ck::GraphicsDevice::Create({.width = 540, .height = 960, .headless = true}, error);
+  const auto device = bench::SetUpStageBench(error);
+  const Runs sim = RunAll(nullptr);
   const Runs drawn = device ? RunAll(device.get()) : Runs{};
   std::fprintf(stderr, "figure-stage: %s against %s, %lld physics steps per run%s\n", kFinale, kBaseline,
                sim.finale.steps, device ? "" : (", drawing skipped: " + error).c_str());

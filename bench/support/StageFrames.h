@@ -5,16 +5,31 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Assets.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/RegisterAllComponents.h"
 #include "game/flow/ProcessState.h"
 
 namespace bench {
+
+/// The app's registration and assets, a phone's 540 x 960 screen and a quiet log; then an off-screen GL
+/// device of that size, or nullptr (with `error` saying why) where none can be made.
+inline std::unique_ptr<ck::GraphicsDevice> SetUpStageBench(std::string& error) {
+  ck::Log::SetStderr(false);
+  curvekick::RegisterAllComponents();
+  ck::Assets::SetRoots({CK_SOURCE_ASSETS, CK_GENERATED_ASSETS});
+  ck::Screen::SetSize(540, 960);
+  return ck::GraphicsDevice::Create({.width = 540, .height = 960, .headless = true}, error);
+}
 
 /// Per-frame wall-clock cost of a run, and the physics steps it took.
 struct StageFrames {
