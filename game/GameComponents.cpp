@@ -9,6 +9,7 @@
 #include "game/flow/SoundResourceSO.h"
 #include "game/flow/UIManager.h"
 #include "game/flow/VibrateSettingSO.h"
+#include "game/gimmicks/mechanisms/RegisterMechanismsComponents.h"
 #include "game/play/EventTriggerController.h"
 #include "game/play/Goal.h"
 #include "game/play/KickManager.h"
@@ -72,6 +73,8 @@ void RegisterGameComponents(ck::ComponentRegistry& registry) {
   Player::Register(registry);
   Goal::Register(registry);
   KickManager::Register(registry);
+  // gimmicks
+  RegisterMechanismsComponents(registry);
 }
 
 }  // namespace curvekick
