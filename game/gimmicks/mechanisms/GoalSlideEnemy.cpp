@@ -19,12 +19,11 @@ void GoalSlideEnemy::OnTriggerEnter(ck::Collider& other) {
     throw ck::MissingReferenceError("GoalSlideEnemy on " + gameObject().name() + " has no slidableGoal");
   if (animator) animator->SetTrigger(SLIDE);
   ck::Tweens::DelayedCall(
-      SlideInvokeTime,
+      *this, SlideInvokeTime,
       [this] {
         if (slidableGoal) slidableGoal->Slide(isLeft);
       },
-      ck::Clock::Real)
-      .SetTarget(*this);
+      ck::Clock::Real);
 }
 
 void GoalSlideEnemy::Register(ck::ComponentRegistry& registry) {

@@ -10,7 +10,7 @@
 namespace curvekick {
 
 void PushableGoalManager::Awake() {
-  _transform = &transform();
+  transform_ = &transform();
   PushAnimation();
 }
 

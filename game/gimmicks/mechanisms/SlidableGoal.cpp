@@ -8,10 +8,10 @@
 
 namespace curvekick {
 
-void SlidableGoal::Awake() { _transform = &transform(); }
+void SlidableGoal::Awake() { transform_ = &transform(); }
 
 void SlidableGoal::Slide(bool isToRight) {
-  ck::Tweens::LocalMove(*_transform, isToRight ? MoveAmount : -MoveAmount, glm::length(MoveAmount) / Speed)
+  ck::Tweens::LocalMove(*transform_, isToRight ? MoveAmount : -MoveAmount, glm::length(MoveAmount) / Speed)
       .SetRelative()
       .SetEase(easeType);
 }

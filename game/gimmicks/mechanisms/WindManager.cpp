@@ -19,7 +19,7 @@ constexpr float kSamePlace = 1e-5f;
 }  // namespace
 
 void WindManager::Awake() {
-  _transform = &transform();
+  transform_ = &transform();
   if (WindTemplate.empty()) return;
   for (int n = 0; n < NumberOfWinds; ++n)
     ck::Instantiate(WindTemplate, glm::vec3(0.0f), glm::quat(1, 0, 0, 0), &transform());
@@ -39,7 +39,7 @@ void WindManager::isinverse(bool value) {
 }
 
 bool WindManager::IsStreak(const ck::Transform& t) const {
-  return &t != _transform.Get() && &t != EndPositionObject.Get();
+  return &t != transform_.Get() && &t != EndPositionObject.Get();
 }
 
 ck::Coroutine WindManager::StartWind() {
@@ -51,8 +51,8 @@ ck::Coroutine WindManager::StartWind() {
     const float ox = ck::Random::Range(-WindRandomness, WindRandomness);
     const float oy = ck::Random::Range(-WindRandomness, WindRandomness);
     const float oz = ck::Random::Range(-WindRandomness, WindRandomness);
-    const glm::vec3 source = isInverse ? EndPositionObject->position() : _transform->position();
-    const glm::vec3 target = isInverse ? _transform->position() : EndPositionObject->position();
+    const glm::vec3 source = isInverse ? EndPositionObject->position() : transform_->position();
+    const glm::vec3 target = isInverse ? transform_->position() : EndPositionObject->position();
     // Heights are mirrored above zero, and the flight keeps the start's height to the end.
     const glm::vec3 StartPosition(source.x + ox, std::abs(source.y + oy), source.z + oz);
     const glm::vec3 EndPosition(target.x + ox, StartPosition.y, target.z + oz);
