@@ -1,5 +1,6 @@
 // Plays the shipped stages headless, through the real binary, the real assets and the real input path
 // (scripted drags on the stage's swipe surface, taps on the result screens' buttons).
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -91,12 +92,12 @@ TEST_F(StageScenarioTest, MissesUseUpStage2AndRestartReloadsIt) {
   EXPECT_NEAR(r.OfType("lose").at(0)["t"].get<double>() - lastKick, 6.0, 0.1);
 }
 
-// Every stage: a straight drag does not score (stages 2 to 5 need aim and curve), the tuned drag does,
-// and the next button walks on; after the last stage it loads the last stage again.
+// The first five stages: a straight drag does not score (stages 2 to 5 need aim and curve), the tuned
+// drag does, and the next button walks on to stage 6.
 TEST_F(StageScenarioTest, EveryStageIsClearedByItsAimedCurve) {
   const Outcome r = Play("play_through.json");
   ASSERT_EQ(r.status, 0) << Failures(r);
-  EXPECT_EQ(Loads(r), (std::vector<int>{0, 1, 2, 3, 4, 5, 5}));
+  EXPECT_EQ(Loads(r), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(r.OfType("kick").size(), 9u);
   EXPECT_EQ(r.OfType("goal").size(), 5u);
   EXPECT_TRUE(r.OfType("lose").empty());
@@ -139,8 +140,13 @@ TEST_F(StageScenarioTest, ARunStartsAtTheGivenStage) {
   struct Case {
     std::string stage, message;
   };
-  for (const Case& c : {Case{"0", "--stage expects a stage number"}, Case{"x", "--stage expects"},
-                        Case{"-2", "--stage expects"}, Case{"6", "stage 6 is beyond the build list"}}) {
+  int scenes = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(CK_STAGE_ASSETS) + "/scenes"))
+    scenes += entry.path().extension() == ".json";
+  const std::string beyond = std::to_string(scenes);  // the launch scene is no stage
+  for (const Case& c :
+       {Case{"0", "--stage expects a stage number"}, Case{"x", "--stage expects"},
+        Case{"-2", "--stage expects"}, Case{beyond, "stage " + beyond + " is beyond the build list"}}) {
     const Outcome bad = Curvekick({"--headless", "--assets", CK_STAGE_ASSETS, "--stage", c.stage});
     EXPECT_EQ(bad.status, 2) << c.stage;
     EXPECT_NE(bad.err.find(c.message), std::string::npos) << bad.err;
