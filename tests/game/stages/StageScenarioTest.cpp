@@ -1,7 +1,9 @@
 // Plays the shipped stages headless, through the real binary, the real assets and the real input path
 // (scripted drags on the stage's swipe surface, taps on the result screens' buttons).
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -155,6 +157,45 @@ TEST_F(StageScenarioTest, ARunStartsAtTheGivenStage) {
   const Outcome badFile = Curvekick({"--headless", "--assets", CK_STAGE_ASSETS, "--scenario", scenario});
   EXPECT_EQ(badFile.status, 2);
   EXPECT_NE(badFile.err.find("\"stage\" must be a stage number"), std::string::npos) << badFile.err;
+}
+
+// Each shipped stage gives its orbit once (start, end on the goal line, marker count) and the markers
+// are placed by code: they land where the hand-placed markers of the earlier stage files were (world
+// positions, the root first, taken from those files).
+TEST_F(StageScenarioTest, OrbitMarkersArePlacedWhereTheHandPlacedOnesWere) {
+  using Points = std::vector<std::array<double, 3>>;
+  const Points low13 = {{0, 0.6290, 1.3100},  {0, 0.9628, 2.6199}, {0, 1.2013, 3.9300}, {0, 1.3443, 5.2399},
+                        {0, 1.3918, 6.5500},  {0, 1.3443, 7.8599}, {0, 1.2013, 9.1701}, {0, 0.9628, 10.4799},
+                        {0, 0.6290, 11.7901}, {0, 0.2000, 13.1000}};
+  const Points low = {{0, 0.6450, 1.3600},  {0, 0.9916, 2.7201}, {0, 1.2391, 4.0801}, {0, 1.3876, 5.4399},
+                      {0, 1.4370, 6.8000},  {0, 1.3876, 8.1600}, {0, 1.2391, 9.5201}, {0, 0.9916, 10.8799},
+                      {0, 0.6450, 12.2400}, {0, 0.1996, 13.6000}};
+  const Points high = {{0, 0.7710, 1.3600},  {0, 1.2148, 2.7201}, {0, 1.5320, 4.0801}, {0, 1.7223, 5.4399},
+                       {0, 1.7858, 6.8000},  {0, 1.7223, 8.1600}, {0, 1.5320, 9.5201}, {0, 1.2148, 10.8799},
+                       {0, 0.7710, 12.2400}, {0, 0.2003, 13.6000}};
+  const std::vector<const Points*> handPlaced = {&low13, &low, &high, &low, &high};
+  const std::string scenario = (folder_.path() / "orbit.json").string();
+  for (int stage = 1; stage <= 5; ++stage) {
+    std::ofstream(scenario) << R"({"steps": [{"wait_for": {"screen": "Splash"}, "timeout": 1},
+                                             {"wait_for": {"screen": "Game", "stage": )"
+                            << stage << R"(}}, {"snapshot": true}]})";
+    const Outcome r = Curvekick({"--headless", "--assets", CK_STAGE_ASSETS, "--scenario", scenario, "--stage",
+                                 std::to_string(stage), "--events", "-"});
+    ASSERT_EQ(r.status, 0) << Failures(r);
+    std::map<std::string, json> byPath;
+    const auto snapshots = r.OfType("snapshot");
+    ASSERT_EQ(snapshots.size(), 1u) << r.out;
+    for (const json& o : snapshots[0]["objects"]) byPath[o["path"]] = o;
+    const Points& want = *handPlaced[static_cast<std::size_t>(stage - 1)];
+    for (std::size_t i = 0; i < want.size(); ++i) {
+      const std::string path = i == 0 ? "Orbit" : "Orbit/M" + std::to_string(i);
+      ASSERT_TRUE(byPath.contains(path)) << "stage " << stage << ": no " << path;
+      for (int axis = 0; axis < 3; ++axis)
+        EXPECT_NEAR(byPath[path]["position"][axis].get<double>(), want[i][static_cast<std::size_t>(axis)],
+                    2e-3)
+            << "stage " << stage << ", " << path << ", axis " << axis;
+    }
+  }
 }
 
 TEST_F(StageScenarioTest, SameScenarioGivesTheSameStream) {
