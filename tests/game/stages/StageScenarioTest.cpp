@@ -1,5 +1,6 @@
 // Plays the shipped stages headless, through the real binary, the real assets and the real input path
 // (scripted drags on the stage's swipe surface, taps on the result screens' buttons).
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +27,14 @@ std::vector<int> Loads(const Outcome& r) {
   return loads;
 }
 
+/// Number of stages the shipped build list has (every scene file but the launch scene).
+int ShippedStageCount() {
+  int scenes = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(CK_STAGE_ASSETS) + "/scenes"))
+    scenes += entry.path().extension() == ".json";
+  return scenes - 1;
+}
+
 /// Event types in stream order, keeping only the play events.
 std::vector<std::string> PlayEvents(const Outcome& r) {
   std::vector<std::string> seq;
@@ -43,11 +52,29 @@ class StageScenarioTest : public ::testing::Test {
     return ck::test::RunCurvekick(CK_CURVEKICK_BINARY, args, folder_.path());
   }
 
-  /// A headless run of one of the scenarios next to this test, on the shipped assets, in a fresh store.
-  Outcome Play(const std::string& scenario) {
-    return Curvekick({"--headless", "--assets", CK_STAGE_ASSETS, "--data-dir",
-                      (folder_.path() / "data").string(), "--scenario",
-                      std::string(CK_STAGE_SCENARIOS) + "/" + scenario, "--events", "-", "--seconds", "120"});
+  /// A headless run of one of the scenarios next to this test, on the shipped assets (or `assets`), in
+  /// a fresh store.
+  Outcome Play(const std::string& scenario, const std::string& assets = CK_STAGE_ASSETS) {
+    return Curvekick({"--headless", "--assets", assets, "--data-dir", (folder_.path() / "data").string(),
+                      "--scenario", std::string(CK_STAGE_SCENARIOS) + "/" + scenario, "--events", "-",
+                      "--seconds", "120"});
+  }
+
+  /// The shipped assets with only the launch scene and the first `stages` stages in the build list.
+  std::string FirstStages(int stages) {
+    namespace fs = std::filesystem;
+    const fs::path root = folder_.path() / "assets";
+    fs::create_directories(root / "scenes");
+    for (const auto& entry : fs::directory_iterator(CK_STAGE_ASSETS))
+      if (entry.path().filename() != "scenes")
+        fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+    std::vector<fs::path> scenes;
+    for (const auto& entry : fs::directory_iterator(fs::path(CK_STAGE_ASSETS) / "scenes"))
+      scenes.push_back(entry.path());
+    std::sort(scenes.begin(), scenes.end());
+    for (int k = 0; k <= stages && k < static_cast<int>(scenes.size()); ++k)
+      fs::create_symlink(scenes[k], root / "scenes" / scenes[k].filename());
+    return root.string();
   }
 
   static std::string Failures(const Outcome& r) {
@@ -94,12 +121,13 @@ TEST_F(StageScenarioTest, MissesUseUpStage2AndRestartReloadsIt) {
   EXPECT_NEAR(r.OfType("lose").at(0)["t"].get<double>() - lastKick, 6.0, 0.1);
 }
 
-// The first five stages: a straight drag does not score (stages 2 to 5 need aim and curve), the tuned
-// drag does, and the next button walks on to stage 6.
+// Every one of the first five stages: a straight drag does not score (stages 2 to 5 need aim and curve),
+// the tuned drag does, and the next button walks on; after the last stage (the build list cut to these
+// five) it loads the last stage again.
 TEST_F(StageScenarioTest, EveryStageIsClearedByItsAimedCurve) {
-  const Outcome r = Play("play_through.json");
+  const Outcome r = Play("play_through.json", FirstStages(5));
   ASSERT_EQ(r.status, 0) << Failures(r);
-  EXPECT_EQ(Loads(r), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(Loads(r), (std::vector<int>{0, 1, 2, 3, 4, 5, 5}));
   EXPECT_EQ(r.OfType("kick").size(), 9u);
   EXPECT_EQ(r.OfType("goal").size(), 5u);
   EXPECT_TRUE(r.OfType("lose").empty());
@@ -142,13 +170,11 @@ TEST_F(StageScenarioTest, ARunStartsAtTheGivenStage) {
   struct Case {
     std::string stage, message;
   };
-  int scenes = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(std::string(CK_STAGE_ASSETS) + "/scenes"))
-    scenes += entry.path().extension() == ".json";
-  const std::string beyond = std::to_string(scenes);  // the launch scene is no stage
   for (const Case& c :
        {Case{"0", "--stage expects a stage number"}, Case{"x", "--stage expects"},
-        Case{"-2", "--stage expects"}, Case{beyond, "stage " + beyond + " is beyond the build list"}}) {
+        Case{"-2", "--stage expects"},
+        Case{std::to_string(ShippedStageCount() + 1),
+             "stage " + std::to_string(ShippedStageCount() + 1) + " is beyond the build list"}}) {
     const Outcome bad = Curvekick({"--headless", "--assets", CK_STAGE_ASSETS, "--stage", c.stage});
     EXPECT_EQ(bad.status, 2) << c.stage;
     EXPECT_NE(bad.err.find(c.message), std::string::npos) << bad.err;
