@@ -28,30 +28,26 @@ void KnockEveryoneOver(ck::Engine& engine) {
 }
 
 struct Runs {
-  bench::StageFrames baseline, finale, knocked;
+  ck::bench::StageFrames baseline, finale, knocked;
 };
 
 Runs RunAll(ck::GraphicsDevice* device) {
-  const auto nothing = [](ck::Engine&, int) {};
-  const auto done = [](ck::Engine&) {};
   Runs r;
-  r.baseline = bench::RunStage(kBaseline, kFrames, device, nothing, done);
-  r.finale = bench::RunStage(kFinale, kFrames, device, nothing, done);
-  r.knocked = bench::RunStage(
-      kFinale, kFrames, device,
-      [](ck::Engine& engine, int f) {
-        if (f == 60) KnockEveryoneOver(engine);
-      },
-      done);
+  r.baseline = ck::bench::TimeStageFrames(kBaseline, kFrames, device);
+  r.finale = ck::bench::TimeStageFrames(kFinale, kFrames, device);
+  r.knocked = ck::bench::TimeStageFrames(kFinale, kFrames, device, {}, [](ck::Engine& engine, int f) {
+    if (f == 60) KnockEveryoneOver(engine);
+  });
   return r;
 }
 
 }  // namespace
 
 int main() {
-  std::string error;
-  const auto device = bench::SetUpStageBench(error);
+  ck::bench::SetUpStageBench();
   const Runs sim = RunAll(nullptr);
+  std::string error;
+  auto device = ck::bench::OffscreenDevice(error);
   const Runs drawn = device ? RunAll(device.get()) : Runs{};
   std::fprintf(stderr, "figure-stage: %s against %s, %lld physics steps per run%s\n", kFinale, kBaseline,
                sim.finale.steps, device ? "" : (", drawing skipped: " + error).c_str());

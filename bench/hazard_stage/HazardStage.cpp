@@ -23,23 +23,24 @@ struct Timing {
 
 Timing Run(ck::GraphicsDevice* device) {
   Timing t;
-  const bench::StageFrames run = bench::RunStage(
-      kStage, kFrames, device, [](ck::Engine&, int) {},
-      [&](ck::Engine& engine) {
+  const ck::bench::StageFrames f =
+      ck::bench::TimeStageFrames(kStage, kFrames, device, [&](ck::Engine& engine) {
         t.balls = static_cast<int>(engine.world().FindObjectsOfType<curvekick::Ball>().size());
       });
-  t.meanMs = run.meanMs;
-  t.worstMs = run.worstMs;
-  t.steps = run.steps;
+  t.meanMs = f.meanMs;
+  t.worstMs = f.worstMs;
+  t.steps = f.steps;
   return t;
 }
 
 }  // namespace
 
 int main() {
-  std::string error;
-  const auto device = bench::SetUpStageBench(error);
+  ck::bench::SetUpStageBench();
   const Timing sim = Run(nullptr);
+
+  std::string error;
+  auto device = ck::bench::OffscreenDevice(error);
   const Timing drawn = device ? Run(device.get()) : Timing{};
   std::fprintf(stderr, "hazard-stage: %s, %lld physics steps per run%s\n", kStage, sim.steps,
                device ? "" : (", drawing skipped: " + error).c_str());

@@ -1,9 +1,11 @@
 #pragma once
 
-// Shared by the benchmarks that load a shipped stage: the stage run in 1/60 s frames, timed per frame.
+// Frame timing of a shipped stage loaded from its scene file as the game loads it, for the stage
+// benchmarks: header-only, each benchmark links ck_game.
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,40 +21,44 @@
 #include "game/RegisterAllComponents.h"
 #include "game/flow/ProcessState.h"
 
-namespace bench {
+namespace ck::bench {
 
-/// The app's registration and assets, a phone's 540 x 960 screen and a quiet log; then an off-screen GL
-/// device of that size, or nullptr (with `error` saying why) where none can be made.
-inline std::unique_ptr<ck::GraphicsDevice> SetUpStageBench(std::string& error) {
-  ck::Log::SetStderr(false);
+/// What every stage benchmark does first: the app's registration and assets, a phone's 540 x 960
+/// screen, a quiet log.
+inline void SetUpStageBench() {
+  Log::SetStderr(false);
   curvekick::RegisterAllComponents();
-  ck::Assets::SetRoots({CK_SOURCE_ASSETS, CK_GENERATED_ASSETS});
-  ck::Screen::SetSize(540, 960);
-  return ck::GraphicsDevice::Create({.width = 540, .height = 960, .headless = true}, error);
+  Assets::SetRoots({CK_SOURCE_ASSETS, CK_GENERATED_ASSETS});
+  Screen::SetSize(540, 960);
 }
 
-/// Per-frame wall-clock cost of a run, and the physics steps it took.
+/// An off-screen GL device of the bench screen's size, or nullptr with `error` saying why.
+inline std::unique_ptr<GraphicsDevice> OffscreenDevice(std::string& error) {
+  return GraphicsDevice::Create({.width = 540, .height = 960, .headless = true}, error);
+}
+
+/// Per-frame wall time of one run.
 struct StageFrames {
   double meanMs = 0, worstMs = 0;
-  long long steps = 0;
+  long long steps = 0;  // physics steps
 };
 
-/// Loads `stage` (a scene asset path) into a fresh engine seeded 12345 and runs `frames` frames of 1/60 s,
-/// drawn off-screen when `device` is given. `beforeFrame(engine, f)` runs before frame f, outside the
-/// timing; `atEnd(engine)` sees the world once the run is over.
-template <class BeforeFrame, class AtEnd>
-StageFrames RunStage(const char* stage, int frames, ck::GraphicsDevice* device, BeforeFrame&& beforeFrame,
-                     AtEnd&& atEnd) {
-  ck::Engine engine;
+/// Loads `scene` (an asset path) into a fresh engine, drawing every frame through `device` when given,
+/// and times `frames` frames of 1/60 s. `inspect` (optional) looks at the world after the last frame;
+/// `beforeFrame` (optional) may change the world before frame f (0-based), outside the timing.
+inline StageFrames TimeStageFrames(const std::string& scene, int frames, GraphicsDevice* device,
+                                   const std::function<void(Engine&)>& inspect = {},
+                                   const std::function<void(Engine&, int)>& beforeFrame = {}) {
+  Engine engine;
   curvekick::ProcessState::Reset();
-  ck::Random::InitState(12345);
-  if (device) engine.AddSubsystem(std::make_unique<ck::Renderer>(device));
-  ck::SceneLoader::LoadScene(engine.world(), stage);
-  ck::Physics::World().ResetStats();
+  Random::InitState(12345);
+  if (device) engine.AddSubsystem(std::make_unique<Renderer>(device));
+  SceneLoader::LoadScene(engine.world(), scene);
+  Physics::World().ResetStats();
   StageFrames t;
   double total = 0;
   for (int f = 0; f < frames; ++f) {
-    beforeFrame(engine, f);
+    if (beforeFrame) beforeFrame(engine, f);
     const auto start = std::chrono::steady_clock::now();
     engine.Frame(1.0 / 60.0);
     const double ms =
@@ -61,9 +67,9 @@ StageFrames RunStage(const char* stage, int frames, ck::GraphicsDevice* device, 
     t.worstMs = std::max(t.worstMs, ms);
   }
   t.meanMs = total / frames;
-  t.steps = ck::Physics::World().stats().steps;
-  atEnd(engine);
+  t.steps = Physics::World().stats().steps;
+  if (inspect) inspect(engine);
   return t;
 }
 
-}  // namespace bench
+}  // namespace ck::bench
