@@ -13,8 +13,8 @@ struct Picture {
   Canvas canvas;
 };
 
-/// Every picture the launch scene names: "splash", "icon_retry", "badge_clear". `fontDir` holds the
-/// DejaVu fonts used for the splash title.
+/// Every picture the launch scene names: "splash", "icon_retry", "badge_clear", the reward screen's and
+/// the switches' (RewardPictures.h). `fontDir` holds the DejaVu fonts used for the splash title.
 std::vector<Picture> MakePictures(const std::string& fontDir);
 
 }  // namespace texgen
