@@ -1,5 +1,6 @@
 #include "game/screens/HorizontalFOVFitter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Camera.h"
@@ -29,8 +30,11 @@ void HorizontalFOVFitter::Update() {
   if (!camera_) return;
   if (!isDisable_) {
     const float h = CalcHorizontalFOV(baseFieldOfView_, CalcAspect(baseAspect_.x, baseAspect_.y));
-    camera_->fieldOfView = CalcVerticalFOV(
+    const float fitted = CalcVerticalFOV(
         h, CalcAspect(static_cast<float>(ck::Screen::width()), static_cast<float>(ck::Screen::height())));
+    // A screen wider than the reference keeps the reference height instead: fitting its width there
+    // would crop the top and bottom of the stage, and the kicker in the foreground with them.
+    camera_->fieldOfView = std::max(fitted, baseFieldOfView_);
   } else if (camera_->fieldOfView != baseFieldOfView_) {
     camera_->fieldOfView = baseFieldOfView_;
   }

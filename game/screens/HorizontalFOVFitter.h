@@ -12,10 +12,11 @@ class ComponentRegistry;
 
 namespace curvekick {
 
-/// Keeps a camera's horizontal field of view what it is on the reference screen, whatever the screen's
-/// shape: every frame it sets the vertical field of view from the screen's current size, so a narrow
-/// phone sees as much width as the reference one and a wide tablet no more. Switched off (`_isDisable`),
-/// it holds the reference vertical field of view instead.
+/// Shows at least the reference screen's view, whatever the screen's shape: every frame it sets the
+/// camera's vertical field of view from the screen's current size so that a screen narrower than the
+/// reference (a taller phone) sees the reference width, and one wider than it (a tablet, a landscape
+/// window) the reference height, with more width at the sides. Switched off (`_isDisable`), it holds the
+/// reference vertical field of view instead.
 class HorizontalFOVFitter : public ck::Component {
  public:
   /// width / height.
