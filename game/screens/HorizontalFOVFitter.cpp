@@ -29,9 +29,14 @@ void HorizontalFOVFitter::Awake() { camera_ = GetComponent<ck::Camera>(); }
 void HorizontalFOVFitter::Update() {
   if (!camera_) return;
   if (!isDisable_) {
-    const float h = CalcHorizontalFOV(baseFieldOfView_, CalcAspect(baseAspect_.x, baseAspect_.y));
-    const float fitted = CalcVerticalFOV(
-        h, CalcAspect(static_cast<float>(ck::Screen::width()), static_cast<float>(ck::Screen::height())));
+    const float baseAspect = CalcAspect(baseAspect_.x, baseAspect_.y);
+    const float aspect =
+        CalcAspect(static_cast<float>(ck::Screen::width()), static_cast<float>(ck::Screen::height()));
+    // On the reference shape itself the round trip through the horizontal angle would be a rounding
+    // error away from the authored value; keep it exact, so stages play as they were tuned.
+    const float fitted = aspect == baseAspect
+                             ? baseFieldOfView_
+                             : CalcVerticalFOV(CalcHorizontalFOV(baseFieldOfView_, baseAspect), aspect);
     // A screen wider than the reference keeps the reference height instead: fitting its width there
     // would crop the top and bottom of the stage, and the kicker in the foreground with them.
     camera_->fieldOfView = std::max(fitted, baseFieldOfView_);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -128,25 +129,37 @@ bool OnScreen(const ck::Camera& camera, const ck::GameObject& object) {
   return true;
 }
 
+// What a stage shows of its goal and kicker on `shape`: whether each lies wholly on screen.
+std::pair<bool, bool> Framing(const fs::path& stage, const Shape& shape) {
+  ck::Engine engine;
+  auto& scenes = engine.AddSubsystem(std::make_unique<ck::SceneManager>(engine.world()));
+  scenes.SetBuildList({stage.string()});
+  scenes.LoadSceneNow(0);
+  ck::Screen::SetSize(shape.width, shape.height);
+  engine.Frame(1.0 / 60);
+  const ck::Camera* camera = ck::Camera::main();
+  const Goal* goal = engine.world().FindObjectOfType<Goal>();
+  const ck::GameObject* kicker = engine.world().FindWithTag("Player");
+  if (!camera || !goal || !kicker) {
+    ADD_FAILURE() << stage.filename() << ": no main camera, goal or kicker";
+    return {false, false};
+  }
+  return {OnScreen(*camera, goal->gameObject()), OnScreen(*camera, *kicker)};
+}
+
 TEST_F(HorizontalFOVFitterTest, EveryStageFramesTheGoalAndTheKickerOnEveryShape) {
   ck::Assets::SetRoots({fs::path(CK_SOURCE_ASSETS), fs::path(CK_GENERATED_ASSETS)});
   for (const fs::path& file : StageFiles()) {
+    // What the stage frames on the screen it is authored for must stay framed on every other shape (a
+    // stage may mean its goal to reach past the top, as the fuse-bomb stages do).
+    const auto [goalAuthored, kickerAuthored] = Framing(file, {1080, 1920});
+    EXPECT_TRUE(kickerAuthored) << file.filename() << ": the kicker leaves the authored screen";
     for (const Shape& shape : kShapes) {
-      ck::Engine engine;
-      auto& scenes = engine.AddSubsystem(std::make_unique<ck::SceneManager>(engine.world()));
-      scenes.SetBuildList({file.string()});
-      scenes.LoadSceneNow(0);
-      ck::Screen::SetSize(shape.width, shape.height);
-      engine.Frame(1.0 / 60);
+      const auto [goal, kicker] = Framing(file, shape);
       const std::string where = file.filename().string() + " at " + std::to_string(shape.width) + "x" +
                                 std::to_string(shape.height);
-      const ck::Camera* camera = ck::Camera::main();
-      ASSERT_NE(camera, nullptr) << where;
-      const Goal* goal = engine.world().FindObjectOfType<Goal>();
-      const ck::GameObject* kicker = engine.world().FindWithTag("Player");
-      ASSERT_TRUE(goal && kicker) << where << ": no goal or no kicker";
-      EXPECT_TRUE(OnScreen(*camera, goal->gameObject())) << where << ": the goal leaves the screen";
-      EXPECT_TRUE(OnScreen(*camera, *kicker)) << where << ": the kicker leaves the screen";
+      EXPECT_TRUE(goal || !goalAuthored) << where << ": the goal leaves the screen";
+      EXPECT_TRUE(kicker || !kickerAuthored) << where << ": the kicker leaves the screen";
     }
   }
 }
