@@ -158,6 +158,19 @@ TEST(LoginBonusTest, ClaimCloseAndTripleSaveOnceWithTheLocalTimeThenPlayGoesOn) 
   }
 }
 
+TEST(LoginBonusTest, TheCounterRollsUpAndAStageLoadMidRollShowsTheTotal) {
+  FlowRun::Options o = FlowRun::Opts();
+  o.data = {{"save", R"({"coinCount":400})"}};
+  FlowRun run(o);
+  run.Wait(0.25);
+  const int halfway = std::stoi(CounterText(run));
+  EXPECT_GT(halfway, 0);
+  EXPECT_LT(halfway, 400);
+  StageTransManager::i().ReLoadStage();  // stops every tween, the roll's too
+  run.Frame();
+  EXPECT_EQ(CounterText(run), "400");
+}
+
 TEST(LoginBonusTest, NoWheelWithinTwentyFourHoursOrForARecordWithoutADate) {
   {
     FlowRun run(Launch(Record(5, 23)));
