@@ -11,6 +11,7 @@
 
 #include "tests/game/stages/StageFiles.h"
 #include "tests/support/CurvekickRun.h"
+#include "tests/support/NoLoginBonus.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -30,9 +31,10 @@ class HazardStageTest : public ::testing::Test {
   CurvekickRun Play(const std::string& stageFile, const std::string& scenario) {
     return ck::test::RunCurvekick(
         CK_CURVEKICK_BINARY,
-        {"--headless", "--assets", CK_STAGE_ASSETS, "--data-dir", (folder_.path() / "data").string(),
-         "--stage", std::to_string(ck::test::StageOf(CK_STAGE_ASSETS, stageFile)), "--scenario",
-         std::string(CK_STAGE_SCENARIOS) + "/hazards/" + scenario, "--events", "-"},
+        ck::test::WithoutLoginBonus(
+            {"--headless", "--assets", CK_STAGE_ASSETS, "--data-dir", (folder_.path() / "data").string(),
+             "--stage", std::to_string(ck::test::StageOf(CK_STAGE_ASSETS, stageFile)), "--scenario",
+             std::string(CK_STAGE_SCENARIOS) + "/hazards/" + scenario, "--events", "-"}),
         folder_.path());
   }
   ck::test::TempFolder folder_;
