@@ -157,6 +157,7 @@ std::vector<Picture> MakePictures(const std::string& fontDir) {
   pictures.push_back({"icon_retry", RetryIcon()});
   pictures.push_back({"badge_clear", ClearBadge()});
   pictures.push_back({"belt_ribs", BeltRibs()});
+  for (Picture& p : MakeFigurePictures()) pictures.push_back(std::move(p));
   return pictures;
 }
 
