@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/CurvekickRun.h"
+#include "tests/support/NoLoginBonus.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -62,10 +63,10 @@ class MechanismStagesTest : public ::testing::TestWithParam<Solution> {
                              {{"wait_for", {{"screen", "Clear"}}}, {"timeout", 5}}}}};
     const std::filesystem::path file = folder_.path() / "scenario.json";
     std::ofstream(file) << scenario.dump();
-    return ck::test::RunCurvekick(
-        CK_CURVEKICK_BINARY,
-        {"--headless", "--assets", CK_STAGE_ASSETS, "--scenario", file.string(), "--events", "-"},
-        folder_.path());
+    return ck::test::RunCurvekick(CK_CURVEKICK_BINARY,
+                                  ck::test::WithoutLoginBonus({"--headless", "--assets", CK_STAGE_ASSETS,
+                                                               "--scenario", file.string(), "--events", "-"}),
+                                  folder_.path());
   }
 
   ck::test::TempFolder folder_;
