@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Solution{"_Patrol.json", 0.8, 0, 2.3}, Solution{"_Lift.json", 1.4, 0, 1.8},
                       Solution{"_Carousel.json", 0.3, 0, 1.8}, Solution{"_Swell.json", 0.3, 0, 0.6},
                       Solution{"_Lever.json", 0.3, 0, 3.3}, Solution{"_Shove.json", 0.3, -200, 1.5},
-                      Solution{"_Squeeze.json", 0.9, 0, 1.2}, Solution{"_Switch.json", 0.3, 0, 0.9}),
+                      Solution{"_Squeeze.json", 1.8, 0, 1.5}, Solution{"_Switch.json", 0.3, 0, 0.9}),
     [](const ::testing::TestParamInfo<Solution>& info) {
       std::string name = info.param.file;
       return name.substr(1, name.size() - 6);
