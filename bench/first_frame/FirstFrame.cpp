@@ -63,6 +63,7 @@ Run Play(ck::GraphicsDevice* device, Clock::time_point start) {
     const auto t = Clock::now();
     const int before = scenes.activeSceneBuildIndex();
     session.engine().Frame(ck::MainLoop::kHeadlessFrameSeconds);
+    if (device) device->Present();  // as the window's loop does: the frame is drawn inside its time
     const double ms = MsSince(t);
     if (f == 0) run.firstFrameMs = MsSince(start);
     if (f < 60) run.worstEarlyMs = std::max(run.worstEarlyMs, ms);
