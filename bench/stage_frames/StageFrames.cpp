@@ -1,7 +1,8 @@
 // Frame cost of every stage in the build list, played headless through its clearing drag as a player
 // would: the game's own session, the real input path and the fixed 1/60 s frame, without drawing.
 //
-// The drag of each stage comes from clearings.json (the stage tests' drags, by scene file), else from a
+// The drag of each stage comes from clearings.json (the stage tests' drags, by the end of the scene
+// file's name), else from a
 // scenario in a --scenarios folder that starts with that stage's number ("stage": N, as the stage checker
 // writes them), else the stage idles 10 s and says so. Prints one line per stage: frames played on the
 // stage, the frame that loaded it, mean, 99th percentile and worst frame in microseconds, and whether
@@ -35,10 +36,28 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 constexpr const char* kIdle = R"({"steps": [{"wait_for": {"screen": "Game"}, "timeout": 5}, {"wait": 10}]})";
+// The save the stage tests launch with: the login bonus was taken an hour ago, so no wheel opens.
+constexpr const char* kSave =
+    R"({"isOffSE":false,"isOffVibration":false,"coinCount":0,"receivedLoginBonusUserDateTime":)"
+    R"({"year":2026,"month":6,"day":1,"hour":9,"minute":0,"second":0}})";
+
+// A drag of `dx` pixels sideways after `wait` seconds of play, as the mechanism stages' test plays it.
+ck::Scenario TimedDrag(int stage, double wait, int dx) {
+  const json scenario = {{"now", "2026-06-01T10:00:00"},
+                         {"data", {{"save", kSave}}},
+                         {"steps",
+                          {{{"wait_for", {{"screen", "Splash"}}}, {"timeout", 1}},
+                           {{"wait_for", {{"screen", "Game"}, {"stage", stage}}}, {"timeout", 6}},
+                           {{"wait", wait}},
+                           {{"drag", {{"from", {540, 600}}, {"to", {540 + dx, 760}}, {"seconds", 0.4}}}},
+                           {{"wait_for", {{"screen", "Clear"}}}, {"timeout", 5}}}}};
+  return ck::Scenario::Parse(scenario.dump(), "timed drag");
+}
 
 struct StageRun {
   std::string file;
   std::string drag;  // where the drag came from
+  bool hasDrag = true;
   int frames = 0;
   double loadUs = 0, meanUs = 0, p99Us = 0, maxUs = 0;
   bool cleared = false;
@@ -132,20 +151,31 @@ int main(int argc, char** argv) {
     const std::string& file = scenes[static_cast<std::size_t>(stage)];
     std::optional<ck::Scenario> scenario;
     std::string drag = "none: idles 10 s";
-    if (table.contains(file)) {
-      drag = table[file].get<std::string>();
+    const auto entry = std::find_if(table.items().begin(), table.items().end(),
+                                    [&](const auto& item) { return file.ends_with(item.key()); });
+    if (entry != table.items().end() && entry.value().is_string()) {
+      drag = entry.value().get<std::string>();
       scenario = ck::Scenario::Load((root / drag).string());
+    } else if (entry != table.items().end()) {
+      const double wait = entry.value().at("wait").get<double>();
+      const int dx = entry.value().at("dx").get<int>();
+      drag = "wait " + std::to_string(wait).substr(0, 3) + " s, dx " + std::to_string(dx);
+      scenario = TimedDrag(stage, wait, dx);
     } else if (const auto at = numbered.find(stage); at != numbered.end()) {
       drag = at->second;
       scenario = ck::Scenario::Load(drag);
     } else {
       scenario = ck::Scenario::Parse(kIdle, "idle");
     }
-    const StageRun& r = runs.emplace_back(Play(stage, file, *scenario, drag));
+    StageRun& r = runs.emplace_back(Play(stage, file, *scenario, drag));
+    r.hasDrag = drag.rfind("none", 0) != 0;
     std::printf(
         "stage-frames: stage=%d file=%s frames=%d load_us=%.0f mean_us=%.1f p99_us=%.1f max_us=%.1f "
         "cleared=%s drag=%s\n",
-        stage, r.file.c_str(), r.frames, r.loadUs, r.meanUs, r.p99Us, r.maxUs, r.cleared ? "yes" : "no",
+        stage, r.file.c_str(), r.frames, r.loadUs, r.meanUs, r.p99Us, r.maxUs,
+        !r.hasDrag  ? "-"
+        : r.cleared ? "yes"
+                    : "NO",
         r.drag.c_str());
     std::fflush(stdout);
   }
@@ -153,9 +183,15 @@ int main(int argc, char** argv) {
   const auto heaviest = std::max_element(
       runs.begin(), runs.end(), [](const StageRun& a, const StageRun& b) { return a.meanUs < b.meanUs; });
   const long long cleared =
-      std::count_if(runs.begin(), runs.end(), [](const StageRun& r) { return r.cleared; });
-  std::printf("stage-frames: stages=%zu cleared=%lld heaviest=%s mean_us=%.1f p99_us=%.1f max_us=%.1f\n",
-              runs.size(), cleared, heaviest->file.c_str(), heaviest->meanUs, heaviest->p99Us,
-              heaviest->maxUs);
+      std::count_if(runs.begin(), runs.end(), [](const StageRun& r) { return r.hasDrag && r.cleared; });
+  const long long undragged =
+      std::count_if(runs.begin(), runs.end(), [](const StageRun& r) { return !r.hasDrag; });
+  std::printf(
+      "stage-frames: stages=%zu cleared=%lld without_drag=%lld heaviest=%s mean_us=%.1f p99_us=%.1f "
+      "max_us=%.1f\n",
+      runs.size(), cleared, undragged, heaviest->file.c_str(), heaviest->meanUs, heaviest->p99Us,
+      heaviest->maxUs);
+  // A drag that no longer clears its stage is a fault to look at, not a figure.
+  return cleared + undragged == static_cast<long long>(runs.size()) ? 0 : 1;
   return 0;
 }
