@@ -26,7 +26,20 @@ namespace {
 
 constexpr const char* kCanvas = "#canvas";
 
-BrowserInput& Self(void* user) { return *static_cast<BrowserInput*>(user); }
+}  // namespace
+
+struct BrowserInput::State {
+  Desc desc;
+  int finger = -1;  // the touch being followed; -1 none
+  bool mouseDown = false;
+
+  /// A page event for the pointer, in page (CSS) coordinates.
+  void OnPointer(PointerPhase phase, double pageX, double pageY);
+};
+
+namespace {
+
+BrowserInput::State& Self(void* user) { return *static_cast<BrowserInput::State*>(user); }
 
 const EmscriptenTouchPoint* Find(const EmscriptenTouchEvent& e, int id, bool changedOnly) {
   for (int i = 0; i < e.numTouches; ++i) {
@@ -37,7 +50,7 @@ const EmscriptenTouchPoint* Find(const EmscriptenTouchEvent& e, int id, bool cha
 }
 
 EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* user) {
-  BrowserInput& self = Self(user);
+  BrowserInput::State& self = Self(user);
   if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
     if (self.finger < 0) {
       for (int i = 0; i < e->numTouches; ++i) {
@@ -62,7 +75,7 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* user) {
 }
 
 EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* user) {
-  BrowserInput& self = Self(user);
+  BrowserInput::State& self = Self(user);
   if (e->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return EM_FALSE;
   if (type == EMSCRIPTEN_EVENT_MOUSEDOWN && !self.mouseDown && self.finger < 0) {
     self.mouseDown = true;
@@ -85,7 +98,7 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
 }
 
 EM_BOOL OnResize(int, const EmscriptenUiEvent*, void* user) {
-  BrowserInput& self = Self(user);
+  BrowserInput::State& self = Self(user);
   if (self.desc.resized) self.desc.resized();
   return EM_FALSE;
 }
@@ -95,7 +108,7 @@ EM_BOOL OnOrientation(int, const EmscriptenOrientationChangeEvent*, void* user) 
 }
 
 // Starts delivering the page's events to `self`, or stops when it is null.
-void Listen(BrowserInput* self) {
+void Listen(BrowserInput::State* self) {
   const bool on = self != nullptr;
   emscripten_set_touchstart_callback(kCanvas, self, EM_TRUE, on ? OnTouch : nullptr);
   emscripten_set_touchmove_callback(kCanvas, self, EM_TRUE, on ? OnTouch : nullptr);
@@ -112,7 +125,9 @@ void Listen(BrowserInput* self) {
 
 }  // namespace
 
-BrowserInput::BrowserInput(Desc d) : desc(std::move(d)) { Listen(this); }
+BrowserInput::BrowserInput(Desc desc) : state_(std::make_unique<State>(State{.desc = std::move(desc)})) {
+  Listen(state_.get());
+}
 
 BrowserInput::~BrowserInput() { Listen(nullptr); }
 
@@ -124,7 +139,7 @@ void BrowserInput::CanvasPixelSize(int& width, int& height) {
   height = std::max(1, static_cast<int>(std::lround(box[3] * ratio)));
 }
 
-void BrowserInput::OnPointer(PointerPhase phase, double pageX, double pageY) {
+void BrowserInput::State::OnPointer(PointerPhase phase, double pageX, double pageY) {
   if (!desc.pointer) return;
   double box[4] = {};
   ck_canvas_box(box);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/platform/PointerPhase.h"
 
@@ -26,12 +27,11 @@ class BrowserInput {
   /// it sharp, in pixels.
   static void CanvasPixelSize(int& width, int& height);
 
-  /// Internal: a page event for the pointer, in page (CSS) coordinates.
-  void OnPointer(PointerPhase phase, double pageX, double pageY);
-  /// Internal: the finger being followed (-1 none), and whether the mouse button is down.
-  int finger = -1;
-  bool mouseDown = false;
-  Desc desc;
+  /// What the page's callbacks work on (defined with them).
+  struct State;
+
+ private:
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace ck
