@@ -17,8 +17,10 @@ foreach(dir nlohmann glm stb)
   file(CREATE_LINK /usr/include/${dir} ${host_headers}/${dir} SYMBOLIC)
 endforeach()
 
-# Small shims for what Emscripten's older libc++ lacks (see the headers there).
+# Small shims for what Emscripten's older libc++ lacks (see the headers there). Its coroutine support
+# lives in std::experimental, which clang 14 still takes but warns about: the warning is expected here.
 include_directories(BEFORE SYSTEM ${PROJECT_SOURCE_DIR}/cmake/web-include)
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 # Exceptions are caught in the browser too: a component's failing hook is logged and the frame goes on.
 add_compile_options(-fexceptions)

@@ -156,17 +156,15 @@ int WebRun::Start() {
 
 }  // namespace ck
 
-/// The test hook: the current screen, stage, coin count and kicks, and a snapshot of the live scene
+/// The test hook: the probe's screen, stage, coin count and kicks ("unknown" until the game registers
+/// them), the screen size, and a snapshot of the live scene
 /// (the same description a scenario's `snapshot` step gives), as one JSON text valid until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* ck_page_state() {
   static std::string text;
   const auto& run = ck::TheRun();
   nlohmann::ordered_json state = nlohmann::ordered_json::object();
-  const auto screen = ck::ScenarioProbe::Screen();
-  state["screen"] = screen ? *screen : "unknown";
-  state["stage"] = ck::ScenarioProbe::Stage().value_or(0);
-  state["coins"] = ck::ScenarioProbe::Coins().value_or(0);
-  state["kicks"] = ck::ScenarioProbe::Kicks().value_or(0);
+  for (const char* key : {"screen", "stage", "coins", "kicks"})
+    state[key] = ck::ScenarioProbe::Get(key).value_or("unknown");
   state["width"] = ck::Screen::width();
   state["height"] = ck::Screen::height();
   if (run && run->session) state["objects"] = ck::SceneSnapshot::Describe(run->session->engine().world());

@@ -16,8 +16,8 @@ constexpr const char* kNoDefault = "セーブデータの初期値がありま�
 }
 
 void SaveDataManager::Awake() {
-  _i = this;
-  ck::ScenarioProbe::SetCoins([] { return static_cast<int>(SaveData::i().coinCount); });
+  i_ = this;
+  ck::ScenarioProbe::Set("coins", [] { return static_cast<int>(SaveData::i().coinCount); });
   OnStart();
 }
 

@@ -12,10 +12,13 @@ import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
-import puppeteer from 'puppeteer-core';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+// puppeteer-core is installed beside the build (scripts/web-test does it), not in the source tree.
+const modules = path.resolve(root, process.env.CK_WEB_TEST_MODULES || 'build-web/browser-test');
+const puppeteer = createRequire(path.join(modules, 'package.json'))('puppeteer-core');
 const arg = (name, fallback) => {
   const i = process.argv.indexOf(name);
   return i > 0 && i + 1 < process.argv.length ? path.resolve(process.argv[i + 1]) : fallback;
