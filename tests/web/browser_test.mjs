@@ -106,6 +106,19 @@ async function drag(page, s, from, to, seconds) {
   await page.touchscreen.touchEnd();
 }
 
+async function mouseDrag(page, s, from, to, seconds) {
+  const a = toPage(s, from);
+  const b = toPage(s, to);
+  await page.mouse.move(a.x, a.y);
+  await page.mouse.down();
+  const steps = Math.max(1, Math.round(seconds * 60));
+  for (let i = 1; i <= steps; i++) {
+    await page.mouse.move(a.x + ((b.x - a.x) * i) / steps, a.y + ((b.y - a.y) * i) / steps);
+    await sleep(1000 / 60);
+  }
+  await page.mouse.up();
+}
+
 async function tapObject(page, s, end) {
   const o = byPath(s, end);
   if (!o || !o.rect) throw new Error(`no UI element ${end} on screen`);
@@ -246,8 +259,9 @@ async function main() {
     const after = JSON.parse((await record()) || 'null');
     check(after && after.isOffSE === true, 'after a reload the switch is still off', JSON.stringify(after));
     await sleep(500);
-    await drag(page, s, [540, 600], [740, 640], 0.4);
+    await mouseDrag(page, s, [540, 600], [740, 640], 0.4);
     await waitFor(page, 'the clear screen', (s) => s.screen === 'Clear', 10);
+    check(true, 'a mouse drag clears stage 1 too');
     const sounds = await page.evaluate(() => (Module.ckEvents || []).filter((l) => l.includes('"type":"sound"')));
     check(sounds.length === 0, 'with the switch off the clear plays no sound', `${sounds.length} sound events`);
 
