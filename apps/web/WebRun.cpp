@@ -157,7 +157,7 @@ int WebRun::Start() {
 }  // namespace ck
 
 /// The test hook: the probe's screen, stage, coin count and kicks ("unknown" until the game registers
-/// them), the screen size, and a snapshot of the live scene
+/// them), the frame count, the screen size, and a snapshot of the live scene
 /// (the same description a scenario's `snapshot` step gives), as one JSON text valid until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* ck_page_state() {
   static std::string text;
@@ -165,6 +165,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ck_page_state() {
   nlohmann::ordered_json state = nlohmann::ordered_json::object();
   for (const char* key : {"screen", "stage", "coins", "kicks"})
     state[key] = ck::ScenarioProbe::Get(key).value_or("unknown");
+  state["frame"] = run && run->session ? run->session->engine().frameCount() : 0;
   state["width"] = ck::Screen::width();
   state["height"] = ck::Screen::height();
   if (run && run->session) state["objects"] = ck::SceneSnapshot::Describe(run->session->engine().world());

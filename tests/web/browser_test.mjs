@@ -229,6 +229,23 @@ async function main() {
       check(diff < 12, 'WebGL 2 draws stage 1 as desktop OpenGL does', `mean difference ${diff.toFixed(1)} / 255`);
     }
 
+    // A hidden tab runs no frames; shown again, the game goes on.
+    const visibility = (hidden) => page.evaluate((hidden) => {
+      Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: hidden ? 'hidden' : 'visible', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await visibility(true);
+    const hiddenAt = (await state(page)).frame;
+    await sleep(500);
+    const hiddenLater = (await state(page)).frame;
+    await visibility(false);
+    await sleep(500);
+    const shownLater = (await state(page)).frame;
+    check(hiddenLater === hiddenAt && shownLater > hiddenLater, 'a hidden tab pauses the game and showing it resumes',
+          `frames ${hiddenAt} -> ${hiddenLater} hidden, ${shownLater} shown`);
+    s = await state(page);
+
     // The drag that clears stage 1, by touch; the clear screen; next; stage 2.
     await drag(page, s, [540, 600], [740, 640], 0.4);
     s = await waitFor(page, 'the clear screen', (s) => s.screen === 'Clear', 10);
