@@ -38,6 +38,9 @@ PageOptions PageOptions::Parse(const std::string& query) {
       if (value.empty() || value.find('/') != std::string::npos || value.find("..") != std::string::npos)
         throw UsageError("scenario=" + value + ": give the name of a file in the page's scenarios/ folder");
       options.scenario = value;
+    } else if (key == "now") {
+      options.now = DeviceClock::Parse(value);
+      if (!options.now) throw UsageError("now=" + value + ": give a local date and time YYYY-MM-DDTHH:MM:SS");
     } else if (key == "events") {
       options.events = value == "1" || value == "true";
     }

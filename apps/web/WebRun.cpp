@@ -107,6 +107,7 @@ int WebRun::Start() {
     desc.seed = std::random_device{}();
     desc.speakers = true;
   }
+  if (options.now) desc.now = options.now;
   std::string error;
   run->device = GraphicsDevice::Create({.width = desc.screenWidth, .height = desc.screenHeight}, error);
   if (!run->device) return Fail(error);

@@ -208,7 +208,19 @@ async function main() {
     if (!check(!error, 'the page starts the game', error)) return;
     const firstFrame = await page.evaluate(() => window.ckFirstFrameMs);
     check(true, 'first frame', `${Math.round(firstFrame)} ms after the page started (${Date.now() - loadStart} ms with the load)`);
-    let s = await waitFor(page, 'stage 1', (s) => s.screen === 'Game' && s.stage === 1, 20);
+    // A first visit meets the daily login wheel, as a player does: wait for the spin, claim the coins.
+    // The wheel opens a moment after the splash gives way to the game: let that moment pass.
+    let s = await waitFor(page, 'stage 1 or the login wheel', (s) => (s.screen === 'Game' || s.screen === 'Login') && s.stage === 1, 20);
+    await sleep(1500);
+    s = await state(page);
+    let coins = s.coins;
+    if (s.screen === 'Login') {
+      s = await waitFor(page, 'the claim button', (s) => byPath(s, 'LoginCanvas/ClaimButton')?.interactable, 20);
+      await tapObject(page, s, 'LoginCanvas/ClaimButton');
+      s = await waitFor(page, 'stage 1 after the claim', (s) => s.screen === 'Game' && s.coins > coins, 10);
+      check(true, 'the login wheel pays out by touch', `${coins} -> ${s.coins} coins`);
+      coins = s.coins;
+    }
     check(s.width === 1080 && s.height === 1920, 'the canvas draws at the phone\'s pixel ratio',
           `${s.width} x ${s.height}`);
     await sleep(1000);
@@ -224,7 +236,7 @@ async function main() {
     check(colours > 40, 'the stage is drawn (not a blank canvas)', `${colours} colours`);
     if (haveNative) {
       const native = path.join(shots, 'stage1-native.png');
-      nativeRun(['--seconds', '4.5', '--screen', '1080x1920', '--screenshot', native]);
+      nativeRun(['--seconds', '4.5', '--screen', '1080x1920', '--now', '2000-01-01T12:00:00', '--screenshot', native]);
       const diff = await pictureDifference(page, dataUrl(stage1), dataUrl(native));
       check(diff < 12, 'WebGL 2 draws stage 1 as desktop OpenGL does', `mean difference ${diff.toFixed(1)} / 255`);
     }
@@ -260,22 +272,27 @@ async function main() {
     const record = () => page.evaluate(() => localStorage.getItem('curvekick/save'));
     const before = JSON.parse((await record()) || 'null');
     check(before && before.isOffSE === false, 'the save record is in the browser\'s storage', JSON.stringify(before));
-    const toggle = s.objects.find((o) => o.active && o.components.includes('Toggle') && /SE|Sound/i.test(o.path));
-    if (toggle) {
-      await tapObject(page, s, toggle.path);
-      await page.waitForFunction(() => JSON.parse(localStorage.getItem('curvekick/save')).isOffSE === true,
-                                 { timeout: 5000 });
-      check(true, 'the sound switch turns off', toggle.path);
-    } else {
-      // No switch on screen in this build: turn it off in the record as an earlier visit would have.
-      await page.evaluate((r) => localStorage.setItem('curvekick/save', JSON.stringify({ ...r, isOffSE: true })), before);
+    const soundSwitch = byPath(s, 'SwitchSEButton');
+    if (check(soundSwitch?.active && soundSwitch.rect, 'the sound switch is on the game screen')) {
+      await tapObject(page, s, 'SwitchSEButton');
+      const off = await page.waitForFunction(() => JSON.parse(localStorage.getItem('curvekick/save')).isOffSE === true,
+                                             { timeout: 5000 }).then(() => true, () => false);
+      check(off, 'tapping it turns sound off in the stored record');
     }
     await page.goto(url + '?events=1', { waitUntil: 'load' });
     await page.waitForFunction('window.ckFirstFrameMs !== undefined', { timeout: 120000 });
     s = await waitFor(page, 'stage 1 after the reload', (s) => s.screen === 'Game' && s.stage === 1, 20);
     const after = JSON.parse((await record()) || 'null');
     check(after && after.isOffSE === true, 'after a reload the switch is still off', JSON.stringify(after));
+    check(s.coins === coins, 'after a reload the coins are still there', `${s.coins} coins`);
+    const activations = () => page.evaluate(() => (Module.ckEvents || []).filter((l) => l.includes('"type":"app_activated"')).length);
+    const activatedBefore = await activations();
+    await visibility(true);
+    await sleep(200);
+    await visibility(false);
     await sleep(500);
+    check((await activations()) === activatedBefore + 1, 'showing the tab again activates the app with the social SDK',
+          `${activatedBefore} activation(s) at start-up, then ${await activations()}`);
     await mouseDrag(page, s, [540, 600], [740, 640], 0.4);
     await waitFor(page, 'the clear screen', (s) => s.screen === 'Clear', 10);
     check(true, 'a mouse drag clears stage 1 too');
@@ -283,7 +300,9 @@ async function main() {
     check(sounds.length === 0, 'with the switch off the clear plays no sound', `${sounds.length} sound events`);
 
     // The same scenario file in the page and natively: the same events on the same frames.
-    await page.goto(`${url}?scenario=${scenarioName}`, { waitUntil: 'load' });
+    // Clear of the login wheel as the native scenario runs are (--now there, now= here).
+    const noBonus = '2000-01-01T12:00:00';
+    await page.goto(`${url}?scenario=${scenarioName}&now=${noBonus}`, { waitUntil: 'load' });
     await page.waitForFunction('window.Module && Module.ckScenarioStatus !== undefined || window.ckError',
                                { timeout: 180000 });
     const replay = await page.evaluate(() => ({ status: Module.ckScenarioStatus, events: Module.ckEvents || [],
@@ -293,7 +312,7 @@ async function main() {
     check(replay.events.some((l) => l.includes('"type":"sound"')), 'with the switch on the clear plays a sound');
     if (haveNative) {
       const file = path.join(root, 'tests/game/stages/scenarios', scenarioName);
-      const native = nativeRun(['--scenario', file, '--events', '-']).trim().split('\n');
+      const native = nativeRun(['--scenario', file, '--now', noBonus, '--events', '-']).trim().split('\n');
       const [a, b] = [eventKeys(replay.events), eventKeys(native)];
       const first = a.findIndex((e, i) => e !== b[i]);
       check(a.length === b.length && first < 0, 'browser and native runs agree event for event',
