@@ -24,7 +24,8 @@ void CoinGetAnim::Anim(std::function<void()> OnComplete) {
       })
       .Append(ck::Tweens::Scale(transform(), kFullScale, kGrowSeconds))
       .Append(ck::Tweens::LocalMove(transform(), {target.x, target.y, 0.0f}, kFlySeconds))
-      .AppendCallback([this, done = std::move(OnComplete)] {
+      // Runs when the coin lands, and also when a stage load stops the flight: the award is never lost.
+      .OnKill([this, done = std::move(OnComplete)] {
         transform().SetLocalScale(glm::vec3(0.0f));
         if (done) done();
       })

@@ -109,11 +109,16 @@ void LoginCanvasManager::OnClose() { gameObject().SetActive(false); }
 int LoginCanvasManager::SpinEndDegree(int index, int count) { return index * 360 / count - kFullTurns * 360; }
 
 void LoginCanvasManager::RotateAnim(int targetDegree, std::function<void()> OnComplete) {
-  ck::Tweens::LocalRotate(wheelImage->transform(),
-                          {0, 0, static_cast<float>(targetDegree - kFullTurns * 360)}, kSpinSeconds,
-                          ck::RotateMode::FastBeyond360)
+  const glm::vec3 end{0, 0, static_cast<float>(targetDegree - kFullTurns * 360)};
+  ck::Transform& wheel = wheelImage->transform();
+  // OnKill runs when the spin ends and also when a stage load stops every tween mid-spin: the wheel
+  // then jumps to its end, so the chosen amount is at the top and the buttons still come on.
+  ck::Tweens::LocalRotate(wheel, end, kSpinSeconds, ck::RotateMode::FastBeyond360)
       .SetEase(ck::Ease::InOutQuart)
-      .OnComplete(std::move(OnComplete));
+      .OnKill([&wheel, end, done = std::move(OnComplete)] {
+        wheel.SetLocalEulerAngles(end);
+        if (done) done();
+      });
 }
 
 void LoginCanvasManager::InteractableButtons(bool interactable) {
@@ -140,9 +145,11 @@ void LoginCanvasManager::Award() {
       VantorTemplate::Utils::DateTimeToUserDateTime(ck::DeviceClock::LocalNow());
   save.coinCount = AddCoins(save.coinCount, coinCounts.at(static_cast<std::size_t>(coinIndex)), coinRate);
   if (const auto& manager = SaveDataManager::i()) manager->Save();
-  ck::Tweens::DelayedCall(kBackToPlaySeconds, [] {
+  auto backToPlay = [] {
     if (Variables::screenState == ScreenState::Login) Variables::screenState = ScreenState::Game;
-  }).SetTarget(*this);
+  };
+  // Also when a stage load stops the call early: the player is never left on a spent wheel.
+  ck::Tweens::DelayedCall(*this, kBackToPlaySeconds, backToPlay).OnKill(backToPlay);
 }
 
 std::int32_t LoginCanvasManager::AddCoins(std::int32_t coins, std::int32_t amount, std::int32_t rate) {

@@ -158,6 +158,24 @@ TEST(LoginBonusTest, ClaimCloseAndTripleSaveOnceWithTheLocalTimeThenPlayGoesOn) 
   }
 }
 
+TEST(LoginBonusTest, AStageLoadDuringTheCoinFlightStillAwardsOnce) {
+  FlowRun run(Launch(Record(5, 30), false));
+  ASSERT_TRUE(run.WaitUntil([] { return Variables::screenState == ScreenState::Login; }, 2));
+  run.Wait(LoginCanvasManager::kSpinSeconds + 0.2);
+  LoginCanvasManager& login = *run.Object(kLogin).GetComponent<LoginCanvasManager>();
+  const std::int32_t amount = login.coinCounts[static_cast<std::size_t>(login.coinIndex)];
+  run.ClearEvents();
+  ButtonOf(run, "ClaimButton").Press();
+  run.Wait(0.3);
+  StageTransManager::i().ReLoadStage();  // stops every tween, the flight's too
+  run.Wait(1.0);
+  ASSERT_EQ(run.EventsOf("save").size(), 1u);
+  EXPECT_EQ(nlohmann::json::parse(run.EventsOf("save")[0]["json"].get<std::string>())["coinCount"],
+            5 + amount);
+  EXPECT_EQ(Variables::screenState, ScreenState::Game);
+  EXPECT_FALSE(run.ActiveSelf(kLogin));
+}
+
 TEST(LoginBonusTest, TheCounterRollsUpAndAStageLoadMidRollShowsTheTotal) {
   FlowRun::Options o = FlowRun::Opts();
   o.data = {{"save", R"({"coinCount":400})"}};
