@@ -9,7 +9,7 @@
 // the drag cleared it; then a summary line naming the heaviest stage. Wall times: load the machine
 // lightly when comparing runs.
 //
-//     stage_frames [--scenarios DIR]...
+//     stage_frames [--scenarios DIR]... [--only FILE-END]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -129,13 +129,18 @@ StageRun Play(int stage, const std::string& file, const ck::Scenario& scenario, 
 
 int main(int argc, char** argv) {
   std::vector<std::string> folders;
+  std::string only;  // play only the stages whose file ends so (for a profile of one stage)
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--scenarios" && i + 1 < argc) {
       folders.emplace_back(argv[++i]);
+    } else if (arg == "--only" && i + 1 < argc) {
+      only = argv[++i];
     } else {
-      std::fprintf(stderr, "stage_frames: unknown argument %s (usage: stage_frames [--scenarios DIR]...)\n",
-                   arg.c_str());
+      std::fprintf(
+          stderr,
+          "stage_frames: unknown argument %s (usage: stage_frames [--scenarios DIR]... [--only FILE-END])\n",
+          arg.c_str());
       return 2;
     }
   }
@@ -149,6 +154,7 @@ int main(int argc, char** argv) {
   std::vector<StageRun> runs;
   for (int stage = 1; stage < static_cast<int>(scenes.size()); ++stage) {
     const std::string& file = scenes[static_cast<std::size_t>(stage)];
+    if (!file.ends_with(only)) continue;
     std::optional<ck::Scenario> scenario;
     std::string drag = "none: idles 10 s";
     const auto entry = std::find_if(table.items().begin(), table.items().end(),
