@@ -76,8 +76,9 @@ class Component : public Object {
     kLight = 32,
     kCanvas = 64,
     kGraphic = 128,
+    kCanvasGroup = 256,
   };
-  static constexpr int kKindCount = 8;
+  static constexpr int kKindCount = 9;
   /// The kinds this component is, as bits.
   std::uint16_t kinds() const { return kinds_; }
   bool Is(Kind kind) const { return (kinds_ & kind) != 0; }
