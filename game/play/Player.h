@@ -48,6 +48,7 @@ class Player : public ck::Component {
   ck::Animator* animator() const { return animator_.Get(); }
 
   void Awake() override;
+  void Start() override;
   void OnTriggerEnter(ck::Collider& other) override;
 
   static void Register(ck::ComponentRegistry& registry);

@@ -3,7 +3,9 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/play/EventTriggerController.h"
 #include "game/play/Goal.h"
+#include "game/play/ImpactSurface.h"
 #include "game/play/KickManager.h"
+#include "game/play/NetShake.h"
 #include "game/play/Player.h"
 #include "game/play/SoccerBall.h"
 #include "game/play/SwipeInput.h"
@@ -17,6 +19,8 @@ void RegisterPlayComponents(ck::ComponentRegistry& registry) {
   Player::Register(registry);
   Goal::Register(registry);
   KickManager::Register(registry);
+  ImpactSurface::Register(registry);
+  NetShake::Register(registry);
 }
 
 }  // namespace curvekick

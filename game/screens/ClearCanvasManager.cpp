@@ -6,6 +6,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/flow/Variables.h"
 #include "game/screens/ResultScreenDelay.h"
 #include "game/screens/UICameraController.h"
 #include "game/services/SoundManager.h"
@@ -20,8 +22,13 @@ void ClearCanvasManager::OnStart() {
   dummyRectangleImage->gameObject().SetActive(ck::Application::IsDevelopmentBuild());
 }
 
+std::string ClearCanvasManager::ClearMessage(float curve) const {
+  return curve >= NoticeableCurve ? curveMessage : straightMessage;
+}
+
 void ClearCanvasManager::OnOpen() {
   const float delay = ResultScreenDelay();
+  if (subtitleText) subtitleText->SetText(ClearMessage(Variables::clearBallCurve));
   ck::Tweens::NewSequence()
       .AppendInterval(0.0f)
       .AppendCallback([this] {
@@ -44,7 +51,11 @@ void ClearCanvasManager::Register(ck::ComponentRegistry& registry) {
   registry.Register<ClearCanvasManager>("ClearCanvasManager")
       .Field("nextButton", &ClearCanvasManager::nextButton)
       .Field("dummyRectangleImage", &ClearCanvasManager::dummyRectangleImage)
-      .Field("uICameraController", &ClearCanvasManager::uICameraController);
+      .Field("uICameraController", &ClearCanvasManager::uICameraController)
+      .Field("subtitleText", &ClearCanvasManager::subtitleText)
+      .Field("curveMessage", &ClearCanvasManager::curveMessage)
+      .Field("straightMessage", &ClearCanvasManager::straightMessage)
+      .Field("NoticeableCurve", &ClearCanvasManager::NoticeableCurve);
 }
 
 }  // namespace curvekick

@@ -1,10 +1,14 @@
 #include "game/services/RegisterServicesComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/services/FeedbackPlayer.h"
 #include "game/services/SoundManager.h"
 
 namespace curvekick {
 
-void RegisterServicesComponents(ck::ComponentRegistry& registry) { SoundManager::Register(registry); }
+void RegisterServicesComponents(ck::ComponentRegistry& registry) {
+  SoundManager::Register(registry);
+  FeedbackPlayer::Register(registry);
+}
 
 }  // namespace curvekick
