@@ -7,6 +7,7 @@
 #include "game/play/KickManager.h"
 #include "game/play/NetShake.h"
 #include "game/play/Player.h"
+#include "game/play/ReadyCue.h"
 #include "game/play/SoccerBall.h"
 #include "game/play/SwipeInput.h"
 
@@ -21,6 +22,7 @@ void RegisterPlayComponents(ck::ComponentRegistry& registry) {
   KickManager::Register(registry);
   ImpactSurface::Register(registry);
   NetShake::Register(registry);
+  ReadyCue::Register(registry);
 }
 
 }  // namespace curvekick
