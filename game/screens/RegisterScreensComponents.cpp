@@ -1,6 +1,7 @@
 #include "game/screens/RegisterScreensComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/screens/BallsLeftView.h"
 #include "game/screens/ClearCanvasManager.h"
 #include "game/screens/FailedCanvasManager.h"
 #include "game/screens/GameCanvasManager.h"
@@ -15,6 +16,7 @@ void RegisterScreensComponents(ck::ComponentRegistry& registry) {
   ClearCanvasManager::Register(registry);
   FailedCanvasManager::Register(registry);
   UICameraController::Register(registry);
+  BallsLeftView::Register(registry);
 }
 
 }  // namespace curvekick

@@ -13,7 +13,7 @@ struct Picture {
   Canvas canvas;
 };
 
-/// Every picture the launch scene names: "splash", "icon_retry", "badge_clear". `fontDir` holds the
+/// Every picture the launch scene names: "splash", "icon_retry", "badge_clear", "icon_ball". `fontDir` holds the
 /// DejaVu fonts used for the splash title.
 std::vector<Picture> MakePictures(const std::string& fontDir);
 
