@@ -12,6 +12,7 @@
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/SdlEventPump.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/Screen.h"
 
 namespace ck {
 
@@ -59,7 +60,10 @@ int WindowedRun::Run(const CommandLine& options) {
   Session session(desc);
   session.Launch();
   SdlEventPump pump(
-      {.pointer = [&](PointerPhase phase, glm::vec2 pixel) { session.PushPointer(phase, pixel); },
+      {.pointer =
+           [&](PointerPhase phase, glm::vec2 pixel) {
+             session.PushPointer(phase, {Screen::TargetToScreenX(pixel.x), Screen::TargetToScreenY(pixel.y)});
+           },
        .resized = [&](int, int) { device->Resize(); }});
   // The game picks vertical sync and the frame rate at launch; follow it, and any later change.
   bool vsync = Application::VSync();
