@@ -26,7 +26,7 @@ class ClearCanvasManager : public BaseCanvasManager {
   ck::Ref<ck::Text> subtitleText;  ///< the line under the title, chosen by the shot; scene-set, may be absent
   std::string curveMessage = "Great curve!";   ///< for a ball the curve moved at least NoticeableCurve
   std::string straightMessage = "Nice shot!";  ///< for any other goal
-  float NoticeableCurve = 0.5f;                ///< world units of sideways curve
+  float NoticeableCurve = 1.0f;                ///< world units of sideways curve
 
   /// The subtitle for a goal whose ball the curve moved `curve` world units sideways.
   std::string ClearMessage(float curve) const;
