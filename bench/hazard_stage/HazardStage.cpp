@@ -3,23 +3,11 @@
 // scene file as the game loads it. Runs its first 10 s of game time in 1/60 s frames, headless: first
 // without drawing, then again drawing every frame off-screen at a phone's 540 x 960 when a GL device is
 // available. Prints one result line: per-frame milliseconds (mean and worst) and the balls poured.
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <memory>
 #include <string>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/physics/Physics.h"
+#include "bench/support/StageFrames.h"
 #include "engine/render/GraphicsDevice.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Screen.h"
-#include "engine/scene/Assets.h"
-#include "engine/scene/SceneLoader.h"
-#include "game/RegisterAllComponents.h"
-#include "game/flow/ProcessState.h"
 #include "game/gimmicks/hazards/Ball.h"
 
 namespace {
@@ -34,39 +22,25 @@ struct Timing {
 };
 
 Timing Run(ck::GraphicsDevice* device) {
-  ck::Engine engine;
-  curvekick::ProcessState::Reset();
-  ck::Random::InitState(12345);
-  if (device) engine.AddSubsystem(std::make_unique<ck::Renderer>(device));
-  ck::SceneLoader::LoadScene(engine.world(), kStage);
-  ck::Physics::World().ResetStats();
   Timing t;
-  double total = 0;
-  for (int f = 0; f < kFrames; ++f) {
-    const auto start = std::chrono::steady_clock::now();
-    engine.Frame(1.0 / 60.0);
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    total += ms;
-    t.worstMs = std::max(t.worstMs, ms);
-  }
-  t.meanMs = total / kFrames;
-  t.balls = static_cast<int>(engine.world().FindObjectsOfType<curvekick::Ball>().size());
-  t.steps = ck::Physics::World().stats().steps;
+  const ck::bench::StageFrames f =
+      ck::bench::TimeStageFrames(kStage, kFrames, device, [&](ck::Engine& engine) {
+        t.balls = static_cast<int>(engine.world().FindObjectsOfType<curvekick::Ball>().size());
+      });
+  t.meanMs = f.meanMs;
+  t.worstMs = f.worstMs;
+  t.steps = f.steps;
   return t;
 }
 
 }  // namespace
 
 int main() {
-  ck::Log::SetStderr(false);
-  curvekick::RegisterAllComponents();
-  ck::Assets::SetRoots({CK_SOURCE_ASSETS, CK_GENERATED_ASSETS});
-  ck::Screen::SetSize(540, 960);
+  ck::bench::SetUpStageBench();
   const Timing sim = Run(nullptr);
 
   std::string error;
-  auto device = ck::GraphicsDevice::Create({.width = 540, .height = 960, .headless = true}, error);
+  auto device = ck::bench::OffscreenDevice(error);
   const Timing drawn = device ? Run(device.get()) : Timing{};
   std::fprintf(stderr, "hazard-stage: %s, %lld physics steps per run%s\n", kStage, sim.steps,
                device ? "" : (", drawing skipped: " + error).c_str());

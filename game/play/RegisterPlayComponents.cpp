@@ -10,6 +10,8 @@
 #include "game/play/ReadyCue.h"
 #include "game/play/SoccerBall.h"
 #include "game/play/SwipeInput.h"
+#include "game/play/TutorialHandManager.h"
+#include "game/play/TutrialHandController.h"
 
 namespace curvekick {
 
@@ -20,6 +22,8 @@ void RegisterPlayComponents(ck::ComponentRegistry& registry) {
   Player::Register(registry);
   Goal::Register(registry);
   KickManager::Register(registry);
+  TutrialHandController::Register(registry);
+  TutorialHandManager::Register(registry);
   ImpactSurface::Register(registry);
   NetShake::Register(registry);
   ReadyCue::Register(registry);

@@ -2,27 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "tools/texgen/Font.h"
+#include "tools/texgen/Paint.h"
+#include "tools/texgen/RewardPictures.h"
 
 namespace texgen {
 
 namespace {
-
-constexpr float kPi = 3.14159265f;
-
-Rgba Hex(unsigned rgb, float a = 1) {
-  return {((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f, a};
-}
-Rgba Mix(Rgba a, Rgba b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-// Clockwise angle from straight up, 0 to 2 pi, of (x, y) around (cx, cy) (y down).
-float AngleFromUp(float x, float y, float cx, float cy) {
-  const float a = std::atan2(x - cx, cy - y);
-  return a < 0 ? a + 2 * kPi : a;
-}
 
 // A ring arc from angle `from` to `to` (clockwise from up, radians) with round ends.
 float ArcSdf(float x, float y, float cx, float cy, float r, float halfWidth, float from, float to) {
@@ -156,6 +144,19 @@ Canvas BallIcon() {
   return c;
 }
 
+// A belt's surface: light ribs across its length on dark rubber, the same at every height of the
+// picture, so a scroll along both texture axes moves the ribs along the belt only. Grey, so the
+// belt's colour tints it.
+Canvas BeltRibs() {
+  Canvas c(64, 64);
+  c.Fill([](float, float) { return -1.0f; }, Hex(0x5A5A5A));
+  for (float x : {8.0f, 40.0f}) {
+    c.Fill([x](float px, float) { return std::abs(px - x) - 7.0f; }, Hex(0xE8E8E8));
+    c.Fill([x](float px, float) { return std::abs(px - (x + 9.0f)) - 2.0f; }, Hex(0x3A3A3A));
+  }
+  return c;
+}
+
 }  // namespace
 
 std::vector<Picture> MakePictures(const std::string& fontDir) {
@@ -163,6 +164,10 @@ std::vector<Picture> MakePictures(const std::string& fontDir) {
   pictures.push_back({"splash", Splash(fontDir)});
   pictures.push_back({"icon_retry", RetryIcon()});
   pictures.push_back({"badge_clear", ClearBadge()});
+  pictures.push_back({"belt_ribs", BeltRibs()});
+  for (Picture& p : MakeFigurePictures()) pictures.push_back(std::move(p));
+  for (Picture& p : MakeRewardPictures()) pictures.push_back(std::move(p));
+  for (Picture& p : MakeSwitchPictures()) pictures.push_back(std::move(p));
   pictures.push_back({"icon_ball", BallIcon()});
   return pictures;
 }

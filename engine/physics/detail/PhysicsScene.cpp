@@ -40,17 +40,32 @@ bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, i
   return true;
 }
 
-// Pairs that share a body never meet (a body's trigger and its own solid colliders).
+// Pairs that share a body never meet (a body's trigger and its own solid colliders), nor pairs whose
+// colliders were all told to ignore each other.
 class SameBodyFilter : public btOverlapFilterCallback {
  public:
+  explicit SameBodyFilter(const std::vector<PhysicsScene::IgnoredPair>& ignored) : ignored_(ignored) {}
+
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
     if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
         !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
       return false;
     const Actor* a = ActorOf(static_cast<btCollisionObject*>(p0->m_clientObject));
     const Actor* b = ActorOf(static_cast<btCollisionObject*>(p1->m_clientObject));
-    return !(a && b && a->body && a->body == b->body);
+    if (a && b && a->body && a->body == b->body) return false;
+    return !(a && b && !ignored_.empty() && AllIgnored(*a, *b));
   }
+
+ private:
+  bool AllIgnored(const Actor& a, const Actor& b) const {
+    if (a.colliders.empty() || b.colliders.empty()) return false;
+    for (const Collider* ca : a.colliders)
+      for (const Collider* cb : b.colliders)
+        if (!PhysicsScene::Ignores(ignored_, *ca, *cb)) return false;
+    return true;
+  }
+
+  const std::vector<PhysicsScene::IgnoredPair>& ignored_;
 };
 
 }  // namespace
@@ -63,7 +78,7 @@ PhysicsScene::PhysicsScene(const glm::vec3& gravity) : gravity_(gravity) {
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                      config_.get());
-  filter_ = std::make_unique<SameBodyFilter>();
+  filter_ = std::make_unique<SameBodyFilter>(ignored_);
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
   world_->setGravity(ToBt(gravity));
   world_->setForceUpdateAllAabbs(false);

@@ -57,6 +57,7 @@ void PhysicsScene::RemoveCollider(Collider& c) {
   std::erase(pending_, &c);
   std::erase(colliders_, &c);
   PurgePairs(c);
+  std::erase_if(ignored_, [&](const IgnoredPair& p) { return p.first == &c || p.second == &c; });
   c.scene_ = nullptr;
 }
 

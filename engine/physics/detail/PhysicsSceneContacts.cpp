@@ -126,6 +126,33 @@ void PhysicsScene::CollectEvents() {
   std::swap(pairs_, previousPairs_);
 }
 
+bool PhysicsScene::Ignores(const std::vector<IgnoredPair>& ignored, const Collider& a, const Collider& b) {
+  const IgnoredPair key = &a < &b ? IgnoredPair{&a, &b} : IgnoredPair{&b, &a};
+  return std::find(ignored.begin(), ignored.end(), key) != ignored.end();
+}
+
+void PhysicsScene::IgnoreCollision(const Collider& a, const Collider& b, bool ignore) {
+  if (&a == &b || Ignores(ignored_, a, b) == ignore) return;
+  const IgnoredPair key = &a < &b ? IgnoredPair{&a, &b} : IgnoredPair{&b, &a};
+  if (ignore)
+    ignored_.push_back(key);
+  else
+    std::erase(ignored_, key);
+  // Pairs already found by the broadphase are dropped (or found again) now, not when the two next part.
+  const Actor* x = a.actor_;
+  const Actor* y = b.actor_;
+  if (!x || !y || x == y || !x->inWorld || !y->inWorld) return;
+  btBroadphaseProxy* px = x->rb->getBroadphaseHandle();
+  btBroadphaseProxy* py = y->rb->getBroadphaseHandle();
+  btOverlappingPairCache* cache = world_->getPairCache();
+  if (ignore) {
+    cache->removeOverlappingPair(px, py, dispatcher_.get());
+  } else if (!cache->findPair(px, py) &&
+             TestAabbAgainstAabb2(px->m_aabbMin, px->m_aabbMax, py->m_aabbMin, py->m_aabbMax)) {
+    cache->addOverlappingPair(px, py);
+  }
+}
+
 void PhysicsScene::PurgePairs(const Collider& c) {
   std::erase_if(previousPairs_, [&](const PairKey& k) { return k.a == &c || k.b == &c; });
 }

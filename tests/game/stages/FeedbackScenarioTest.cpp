@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/CurvekickRun.h"
+#include "tests/support/NoLoginBonus.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -20,24 +21,20 @@ constexpr int kClear = 0, kKick = 1, kTap = 2, kFail = 3, kNet = 6, kFigure = 8;
 
 class FeedbackScenarioTest : public ::testing::Test {
  protected:
-  // The shipped miss-until-failed run, with the save record's sound switch set; the last login bonus an
-  // hour before the run, so no bonus screen opens.
+  // The shipped miss-until-failed run, with the save record's sound switch set (and the default last
+  // login bonus, which the launch time keeps from being due).
   CurvekickRun Play(bool soundOff) {
     std::ifstream in(std::string(CK_STAGE_SCENARIOS) + "/miss_stage2_until_failed.json");
     json scenario = json::parse(in, nullptr, true, true);
-    const json save = {
-        {"isOffSE", soundOff},
-        {"isOffVibration", false},
-        {"coinCount", 0},
-        {"receivedLoginBonusUserDateTime",
-         {{"year", 2026}, {"month", 6}, {"day", 1}, {"hour", 9}, {"minute", 0}, {"second", 0}}}};
+    const json save = {{"isOffSE", soundOff}};
     scenario["data"] = {{"save", save.dump()}};
     const auto file = folder_.path() / "scenario.json";
     std::ofstream(file) << scenario.dump();
-    return ck::test::RunCurvekick(CK_CURVEKICK_BINARY,
-                                  {"--headless", "--assets", CK_STAGE_ASSETS, "--scenario", file.string(),
-                                   "--events", "-", "--seconds", "120"},
-                                  folder_.path());
+    return ck::test::RunCurvekick(
+        CK_CURVEKICK_BINARY,
+        ck::test::WithoutLoginBonus({"--headless", "--assets", CK_STAGE_ASSETS, "--scenario", file.string(),
+                                     "--events", "-", "--seconds", "120"}),
+        folder_.path());
   }
   ck::test::TempFolder folder_;
 };

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/CurvekickRun.h"
+#include "tests/support/NoLoginBonus.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -48,10 +49,11 @@ TEST(GoalScenarioTest, TheKickerCelebratesTheNetShakesAndTheClearLineFitsTheShot
     });
     const auto file = folder.path() / "goal.json";
     std::ofstream(file) << json{{"now", "2026-06-01T10:00:00"}, {"steps", steps}}.dump();
-    const auto run = ck::test::RunCurvekick(
-        CK_CURVEKICK_BINARY,
-        {"--headless", "--assets", CK_STAGE_ASSETS, "--scenario", file.string(), "--events", "-"},
-        folder.path());
+    const auto run =
+        ck::test::RunCurvekick(CK_CURVEKICK_BINARY,
+                               ck::test::WithoutLoginBonus({"--headless", "--assets", CK_STAGE_ASSETS,
+                                                            "--scenario", file.string(), "--events", "-"}),
+                               folder.path());
     ASSERT_EQ(run.status, 0) << run.err;
     const auto snapshots = run.OfType("snapshot");
     ASSERT_EQ(snapshots.size(), 2u);

@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/game/stages/StageFiles.h"
 #include "tests/support/CurvekickRun.h"
+#include "tests/support/NoLoginBonus.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -28,12 +30,7 @@ std::vector<int> Loads(const Outcome& r) {
 }
 
 /// Number of stages the shipped build list has (every scene file but the launch scene).
-int ShippedStageCount() {
-  int scenes = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(std::string(CK_STAGE_ASSETS) + "/scenes"))
-    scenes += entry.path().extension() == ".json";
-  return scenes - 1;
-}
+int ShippedStageCount() { return static_cast<int>(ck::test::StageFiles(CK_STAGE_ASSETS).size()); }
 
 /// Event types in stream order, keeping only the play events.
 std::vector<std::string> PlayEvents(const Outcome& r) {
@@ -49,7 +46,7 @@ std::vector<std::string> PlayEvents(const Outcome& r) {
 class StageScenarioTest : public ::testing::Test {
  protected:
   Outcome Curvekick(const std::vector<std::string>& args) {
-    return ck::test::RunCurvekick(CK_CURVEKICK_BINARY, args, folder_.path());
+    return ck::test::RunCurvekick(CK_CURVEKICK_BINARY, ck::test::WithoutLoginBonus(args), folder_.path());
   }
 
   /// A headless run of one of the scenarios next to this test, on the shipped assets (or `assets`), in
@@ -77,12 +74,6 @@ class StageScenarioTest : public ::testing::Test {
     return root.string();
   }
 
-  static std::string Failures(const Outcome& r) {
-    std::string text;
-    for (const json& e : r.OfType("expect_failed")) text += e.dump() + "\n";
-    return text + r.err;
-  }
-
   ck::test::TempFolder folder_;
 };
 
@@ -94,7 +85,7 @@ TEST_F(StageScenarioTest, ShippedScenesPassTheChecker) {
 // An ordinary sideways drag clears stage 1; the clear screen's next button leads to stage 2.
 TEST_F(StageScenarioTest, OrdinaryDragClearsStage1AndNextLeadsToStage2) {
   const Outcome r = Play("clear_stage1_then_next.json");
-  ASSERT_EQ(r.status, 0) << Failures(r);
+  ASSERT_EQ(r.status, 0) << r.Failures();
   EXPECT_EQ(PlayEvents(r), (std::vector<std::string>{"load 0", "load 1", "kick", "goal", "load 2"}));
   const json velocity = r.OfType("kick").at(0)["velocity"];
   EXPECT_GT(velocity[0].get<double>(), 0.0) << "a drag to the right aims right";
@@ -108,7 +99,7 @@ TEST_F(StageScenarioTest, OrdinaryDragClearsStage1AndNextLeadsToStage2) {
 // the stage with its balls back.
 TEST_F(StageScenarioTest, MissesUseUpStage2AndRestartReloadsIt) {
   const Outcome r = Play("miss_stage2_until_failed.json");
-  ASSERT_EQ(r.status, 0) << Failures(r);
+  ASSERT_EQ(r.status, 0) << r.Failures();
   EXPECT_EQ(PlayEvents(r), (std::vector<std::string>{"load 0", "load 1", "kick", "goal", "load 2", "kick",
                                                      "kick", "kick", "lose", "load 2"}));
   std::vector<std::string> screens;
@@ -126,7 +117,7 @@ TEST_F(StageScenarioTest, MissesUseUpStage2AndRestartReloadsIt) {
 // five) it loads the last stage again.
 TEST_F(StageScenarioTest, EveryStageIsClearedByItsAimedCurve) {
   const Outcome r = Play("play_through.json", FirstStages(5));
-  ASSERT_EQ(r.status, 0) << Failures(r);
+  ASSERT_EQ(r.status, 0) << r.Failures();
   EXPECT_EQ(Loads(r), (std::vector<int>{0, 1, 2, 3, 4, 5, 5}));
   EXPECT_EQ(r.OfType("kick").size(), 9u);
   EXPECT_EQ(r.OfType("goal").size(), 5u);
@@ -137,7 +128,7 @@ TEST_F(StageScenarioTest, EveryStageIsClearedByItsAimedCurve) {
 // over the real game: nothing throws or logs an error, and the run still plays (kicks, goals, loads).
 TEST_F(StageScenarioTest, RandomTapsAndDragsNeverLogAnError) {
   const Outcome r = Play("random_taps_and_drags.json");
-  ASSERT_EQ(r.status, 0) << Failures(r);
+  ASSERT_EQ(r.status, 0) << r.Failures();
   for (const json& e : r.OfType("log")) EXPECT_NE(e["level"], "error") << e.dump();
   EXPECT_FALSE(r.OfType("kick").empty());
   EXPECT_GT(Loads(r).size(), 2u);
@@ -161,7 +152,7 @@ TEST_F(StageScenarioTest, ARunStartsAtTheGivenStage) {
   std::ofstream(scenario) << R"({"stage": 4, "steps": [{"wait_for": {"screen": "Game", "stage": 4}}]})";
   const Outcome fromFile =
       Curvekick({"--headless", "--assets", CK_STAGE_ASSETS, "--scenario", scenario, "--events", "-"});
-  ASSERT_EQ(fromFile.status, 0) << Failures(fromFile);
+  ASSERT_EQ(fromFile.status, 0) << fromFile.Failures();
   EXPECT_EQ(Loads(fromFile), (std::vector<int>{0, 4}));
   const Outcome optionWins = Curvekick({"--headless", "--assets", CK_STAGE_ASSETS, "--scenario", scenario,
                                         "--stage", "2", "--events", "-", "--seconds", "4"});
@@ -207,7 +198,7 @@ TEST_F(StageScenarioTest, OrbitMarkersArePlacedWhereTheHandPlacedOnesWere) {
                             << stage << R"(}}, {"snapshot": true}]})";
     const Outcome r = Curvekick({"--headless", "--assets", CK_STAGE_ASSETS, "--scenario", scenario, "--stage",
                                  std::to_string(stage), "--events", "-"});
-    ASSERT_EQ(r.status, 0) << Failures(r);
+    ASSERT_EQ(r.status, 0) << r.Failures();
     std::map<std::string, json> byPath;
     const auto snapshots = r.OfType("snapshot");
     ASSERT_EQ(snapshots.size(), 1u) << r.out;
@@ -227,7 +218,7 @@ TEST_F(StageScenarioTest, OrbitMarkersArePlacedWhereTheHandPlacedOnesWere) {
 TEST_F(StageScenarioTest, SameScenarioGivesTheSameStream) {
   const Outcome first = Play("clear_stage1_then_next.json");
   const Outcome second = Play("clear_stage1_then_next.json");
-  ASSERT_EQ(first.status, 0) << Failures(first);
+  ASSERT_EQ(first.status, 0) << first.Failures();
   EXPECT_EQ(first.out, second.out);
 }
 

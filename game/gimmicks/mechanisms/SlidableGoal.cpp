@@ -1,0 +1,30 @@
+#include "game/gimmicks/mechanisms/SlidableGoal.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/tween/Tweens.h"
+#include "game/gimmicks/mechanisms/RequirePositive.h"
+
+namespace curvekick {
+
+void SlidableGoal::Awake() {
+  transform_ = &transform();
+  RequirePositive(*this, "SlidableGoal", "Speed", Speed);
+}
+
+void SlidableGoal::Slide(bool isToRight) {
+  ck::Tweens::LocalMove(*transform_, isToRight ? MoveAmount : -MoveAmount, glm::length(MoveAmount) / Speed)
+      .SetRelative()
+      .SetEase(easeType);
+}
+
+void SlidableGoal::Register(ck::ComponentRegistry& registry) {
+  registry.Register<SlidableGoal>("SlidableGoal")
+      .Field("Speed", &SlidableGoal::Speed)
+      .Field("MoveAmount", &SlidableGoal::MoveAmount)
+      .Field("easeType", &SlidableGoal::easeType);
+}
+
+}  // namespace curvekick
