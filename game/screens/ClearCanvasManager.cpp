@@ -11,6 +11,7 @@
 #include "game/screens/ResultScreenDelay.h"
 #include "game/screens/UICameraController.h"
 #include "game/services/SoundManager.h"
+#include "game/services/VibrateManager.h"
 
 namespace curvekick {
 
@@ -34,6 +35,7 @@ void ClearCanvasManager::OnOpen() {
       .AppendCallback([this] {
         uICameraController->PlayConfetti();
         SoundManager::i()->PlayOneShot(0);
+        VibrateManager::Play(clearVibration);
       })
       .AppendInterval(delay)
       .AppendCallback([this] { gameObject().SetActive(true); })
@@ -55,7 +57,8 @@ void ClearCanvasManager::Register(ck::ComponentRegistry& registry) {
       .Field("subtitleText", &ClearCanvasManager::subtitleText)
       .Field("curveMessage", &ClearCanvasManager::curveMessage)
       .Field("straightMessage", &ClearCanvasManager::straightMessage)
-      .Field("NoticeableCurve", &ClearCanvasManager::NoticeableCurve);
+      .Field("NoticeableCurve", &ClearCanvasManager::NoticeableCurve)
+      .Field("clearVibration", &ClearCanvasManager::clearVibration);
 }
 
 }  // namespace curvekick

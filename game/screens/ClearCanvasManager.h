@@ -26,7 +26,8 @@ class ClearCanvasManager : public BaseCanvasManager {
   ck::Ref<ck::Text> subtitleText;  ///< the line under the title, chosen by the shot; scene-set, may be absent
   std::string curveMessage = "Great curve!";   ///< for a ball the curve moved at least NoticeableCurve
   std::string straightMessage = "Nice shot!";  ///< for any other goal
-  float NoticeableCurve = 1.0f;                ///< world units of sideways curve
+  int clearVibration = 1;        ///< VibrateSettingSO entry of the pulse that comes with the confetti
+  float NoticeableCurve = 1.0f;  ///< world units of sideways curve
 
   /// The subtitle for a goal whose ball the curve moved `curve` world units sideways.
   std::string ClearMessage(float curve) const;

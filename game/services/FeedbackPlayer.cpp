@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "game/flow/Feedback.h"
 #include "game/services/SoundManager.h"
+#include "game/services/VibrateManager.h"
 
 namespace curvekick {
 
@@ -49,6 +50,7 @@ int FeedbackPlayer::SoundOf(FeedbackCue cue) const {
 void FeedbackPlayer::OnCue(FeedbackCue cue, float strength) {
   if (cue == FeedbackCue::Kick) {
     Play(kickSound, 1.0f);
+    VibrateManager::Play(kickVibration);
     return;
   }
   const float volume = ImpactVolume(strength);
@@ -71,6 +73,7 @@ void FeedbackPlayer::Register(ck::ComponentRegistry& registry) {
       .Field("netSound", &FeedbackPlayer::netSound)
       .Field("wallSound", &FeedbackPlayer::wallSound)
       .Field("figureSound", &FeedbackPlayer::figureSound)
+      .Field("kickVibration", &FeedbackPlayer::kickVibration)
       .Field("MinImpactSpeed", &FeedbackPlayer::MinImpactSpeed)
       .Field("FullImpactSpeed", &FeedbackPlayer::FullImpactSpeed)
       .Field("MinImpactVolume", &FeedbackPlayer::MinImpactVolume)

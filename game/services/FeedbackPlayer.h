@@ -9,8 +9,9 @@ class ComponentRegistry;
 
 namespace curvekick {
 
-/// Turns what play did into sound through SoundManager (so the sound switch silences it): the kick
-/// thump when the foot meets the ball, the ball's hits on posts, net, walls and figures by impact speed
+/// Turns what play did into sound through SoundManager (so the sound switch silences it) and touch
+/// through VibrateManager (the vibration switch and its throttle): the kick thump and pulse when the
+/// foot meets the ball, the ball's hits on posts, net, walls and figures by impact speed
 /// (at most MaxImpactSoundsPerFrame a frame), and a tap for every button. Lives on the persistent root.
 class FeedbackPlayer : public ck::Component {
  public:
@@ -20,6 +21,7 @@ class FeedbackPlayer : public ck::Component {
   int netSound = 6;               ///< of the ball in the net
   int wallSound = 7;              ///< of the ball on a wall or board
   int figureSound = 8;            ///< of the ball on a figure
+  int kickVibration = 0;          ///< VibrateSettingSO entry of the kick's pulse
   float MinImpactSpeed = 1.5f;    ///< m/s; softer touches are silent
   float FullImpactSpeed = 14.0f;  ///< m/s; hits this hard or harder play at full volume
   float MinImpactVolume = 0.3f;   ///< volume of a hit at MinImpactSpeed

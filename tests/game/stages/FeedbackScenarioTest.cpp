@@ -1,5 +1,6 @@
-// Sound on every action of a real run (stage 1 cleared, stage 2 missed until it fails), through the
-// binary: each sound in the frame of its action, and none at all with the sound switch off.
+// Sound and touch on every action of a real run (stage 1 cleared, stage 2 missed until it fails),
+// through the binary: each sound and pulse in the frame of its action, none with its switch off.
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -21,12 +22,12 @@ constexpr int kClear = 0, kKick = 1, kTap = 2, kFail = 3, kNet = 6, kFigure = 8;
 
 class FeedbackScenarioTest : public ::testing::Test {
  protected:
-  // The shipped miss-until-failed run, with the save record's sound switch set (and the default last
-  // login bonus, which the launch time keeps from being due).
-  CurvekickRun Play(bool soundOff) {
+  // The shipped miss-until-failed run, with the save record's switches set (and the default last login
+  // bonus, which the launch time keeps from being due).
+  CurvekickRun Play(bool soundOff, bool vibrationOff = false) {
     std::ifstream in(std::string(CK_STAGE_SCENARIOS) + "/miss_stage2_until_failed.json");
     json scenario = json::parse(in, nullptr, true, true);
-    const json save = {{"isOffSE", soundOff}};
+    const json save = {{"isOffSE", soundOff}, {"isOffVibration", vibrationOff}};
     scenario["data"] = {{"save", save.dump()}};
     const auto file = folder_.path() / "scenario.json";
     std::ofstream(file) << scenario.dump();
@@ -79,6 +80,22 @@ TEST_F(FeedbackScenarioTest, EveryActionSoundsInItsFrameAndNothingSoundsWithTheS
   ASSERT_EQ(off.status, 0) << off.err;
   EXPECT_TRUE(off.OfType("sound").empty());
   EXPECT_EQ(Frames(off, "kick"), Frames(on, "kick"));  // the same run, only silent
+}
+
+TEST_F(FeedbackScenarioTest, TheKickAndTheGoalPulseAndNothingPulsesWithTheSwitchOff) {
+  const CurvekickRun on = Play(false);
+  ASSERT_EQ(on.status, 0) << on.err;
+  // One 45 ms pulse in the frame of every kick, and one as the goal's confetti bursts.
+  std::vector<long long> expected = Frames(on, "kick");
+  expected.push_back(Frames(on, "goal").at(0));
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Frames(on, "vibrate"), expected);
+  for (const json& e : on.OfType("vibrate")) EXPECT_EQ(e["ms"], 45);
+
+  const CurvekickRun off = Play(false, true);
+  ASSERT_EQ(off.status, 0) << off.err;
+  EXPECT_TRUE(off.OfType("vibrate").empty());
+  EXPECT_EQ(off.OfType("sound").size(), on.OfType("sound").size());  // the sounds are the other switch's
 }
 
 }  // namespace
