@@ -53,6 +53,7 @@ void KickManager::Awake() {
   if (soccerBall) BallFirstPosition = soccerBall->transform().position();
   Variables::allowedBallCount = MaxSoccerBallCount;
   Variables::kickedBallCount = KickedBallCount;
+  Variables::clearBallCurve = 0.0f;  // no goal yet on this stage
   // Headless scenarios read the kicks of the stage being played: the newest controller answers.
   ck::Ref<KickManager> self(this);
   ck::ScenarioProbe::Set("kicks", [self] { return self ? self->KickedBallCount : 0; });
