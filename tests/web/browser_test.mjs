@@ -190,8 +190,7 @@ async function main() {
   const url = `http://127.0.0.1:${server.address().port}/`;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'curvekick-chromium-'));
   const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic',
-                '--autoplay-policy=no-user-gesture-required'];
+                '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic'];
   if (process.getuid?.() === 0) args.push('--no-sandbox');  // Chromium refuses to start as root otherwise
   const browser = await puppeteer.launch({ executablePath: findChromium(), headless: true, args,
                                            userDataDir: profile, defaultViewport: phone });
@@ -210,6 +209,12 @@ async function main() {
     if (!check(!error, 'the page starts the game', error)) return;
     const firstFrame = await page.evaluate(() => window.ckFirstFrameMs);
     check(true, 'first frame', `${Math.round(firstFrame)} ms after the page started (${Date.now() - loadStart} ms with the load)`);
+    // A phone's browser holds sound back until the page is touched; headless Chromium does not, so the
+    // test holds it back itself, as the phone would, and sees the first touch start it.
+    const audio = () => page.evaluate(() => Module.SDL2?.audioContext?.state || 'none');
+    await page.evaluate(() => Module.SDL2?.audioContext?.suspend());
+    const audioBefore = await audio();
+
     // A first visit meets the daily login wheel, as a player does: wait for the spin, claim the coins.
     // The wheel opens a moment after the splash gives way to the game: let that moment pass.
     let s = await waitFor(page, 'stage 1 or the login wheel', (s) => (s.screen === 'Game' || s.screen === 'Login') && s.stage === 1, 60);
@@ -221,6 +226,9 @@ async function main() {
       await tapObject(page, s, 'LoginCanvas/ClaimButton');
       s = await waitFor(page, 'stage 1 after the claim', (s) => s.screen === 'Game' && s.coins > coins, 30);
       check(true, 'the login wheel pays out by touch', `${coins} -> ${s.coins} coins`);
+      const audioAfter = await audio();
+      check(audioBefore !== 'running' && audioAfter === 'running', 'sound starts with the first touch',
+            `audio ${audioBefore} before, ${audioAfter} after`);
       coins = s.coins;
     }
     check(s.width === 1080 && s.height === 1920, 'the canvas draws at the phone\'s pixel ratio',
