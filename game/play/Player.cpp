@@ -7,6 +7,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/flow/Strings.h"
+#include "game/flow/Variables.h"
 #include "game/play/SoccerBall.h"
 
 namespace curvekick {
@@ -36,13 +37,17 @@ void Player::StartKick(OnKickColliderEnter onKickColliderEnter_, OnKickComplete 
         transform().SetRotation(FirstQuaternion);
         isWaitingForBall = false;
       },
-      ck::Clock::Real);
+      ck::Clock::Real)
+      // The end of a stage stops every tween: the window closes with the walk back it cancels.
+      .OnKill([this] { isWaitingForBall = false; });
 }
 
 void Player::OnLose() { SetTrigger(Strings::DEFEATED); }
 
 void Player::OnTriggerEnter(ck::Collider& other) {
   ck::GameObject& o = other.gameObject();
+  // Once the stage is cleared or lost the kicker takes no ball, whatever kick it was still in.
+  if (Variables::screenState != ScreenState::Game) return;
   if (o.CompareTag(Strings::SOCCERBALL) && isWaitingForBall && o.GetComponent<SoccerBall>())
     onKickColliderEnter.Invoke();
 }
