@@ -1,6 +1,7 @@
 #include "game/play/Player.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -8,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/flow/Strings.h"
 #include "game/flow/Variables.h"
+#include "game/play/Goal.h"
 #include "game/play/SoccerBall.h"
 
 namespace curvekick {
@@ -16,6 +18,12 @@ void Player::Awake() {
   animator_ = GetComponentInChildren<ck::Animator>(true);
   FirstPosition = transform().position();
   FirstQuaternion = transform().rotation();
+}
+
+void Player::Start() {
+  // A goal is the kicker's too: it celebrates while the clear screen comes in.
+  for (Goal* goal : ck::Engine::Current().world().FindObjectsOfType<Goal>())
+    goal->onClear.Add(*this, [this] { SetTrigger(Strings::CELEBRATE); });
 }
 
 void Player::SetTrigger(std::string_view name) {

@@ -49,6 +49,7 @@ class Player : public ck::Component {
   ck::Animator* animator() const { return animator_.Get(); }
 
   void Awake() override;
+  void Start() override;
   /// A ball entering the kick trigger during the window, while the stage is played, is kicked.
   void OnTriggerEnter(ck::Collider& other) override;
 

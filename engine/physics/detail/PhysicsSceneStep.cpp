@@ -141,10 +141,12 @@ void PhysicsScene::Step(float dt, PhysicsWorld::Stats& stats) {
     for (Actor* a : bodies_) a->appliedDrag = -1;  // damping depends on the step
   }
   SyncIn(dt, true);
+  RecordStepFrom();
   const auto t1 = Clock::now();
   world_->stepSimulation(dt, 1, dt);
   const auto t2 = Clock::now();
   SyncOut();
+  RecordStepTo();
   const auto t3 = Clock::now();
   CollectEvents();
   Dispatch();
