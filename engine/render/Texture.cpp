@@ -12,6 +12,12 @@ using namespace gl;
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
+constexpr bool kCanSwizzle = false;  // WebGL 2 leaves texture swizzles out
+#else
+constexpr bool kCanSwizzle = true;
+#endif
+
 // The next mipmap level of `texels` (w x h, `channels` bytes each): each texel the mean of the 2 x 2
 // it covers (edge texels repeat where an odd size leaves one over).
 void HalveTexels(const std::vector<std::uint8_t>& texels, int w, int h, int channels,
@@ -94,16 +100,27 @@ void Texture::Bind(int unit) const {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  if (channels_ == 1) {
-    // One byte a texel, read by the shaders as white with that alpha.
+  // A coverage texture is read by the shaders as white with that alpha: one byte a texel on the device
+  // where the driver can swizzle, expanded to RGBA on upload where it cannot (WebGL 2 has no swizzle).
+  const bool swizzle = kCanSwizzle && channels_ == 1;
+  if (swizzle) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
   }
-  const GLint internal = channels_ == 1 ? GL_R8 : GL_RGBA8;
-  const GLenum format = channels_ == 1 ? GL_RED : GL_RGBA;
-  glTexImage2D(GL_TEXTURE_2D, 0, internal, width_, height_, 0, format, GL_UNSIGNED_BYTE, pixels_.data());
+  std::vector<std::uint8_t> rgba;
+  const auto upload = [&](int level, int w, int h, const std::vector<std::uint8_t>& texels) {
+    if (swizzle || channels_ == 4) {
+      glTexImage2D(GL_TEXTURE_2D, level, swizzle ? GL_R8 : GL_RGBA8, w, h, 0, swizzle ? GL_RED : GL_RGBA,
+                   GL_UNSIGNED_BYTE, texels.data());
+      return;
+    }
+    rgba.assign(texels.size() * 4, 255);
+    for (std::size_t i = 0; i < texels.size(); ++i) rgba[i * 4 + 3] = texels[i];
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  };
+  upload(0, width_, height_, pixels_);
   if (!mips) return;
   // The smaller levels are made here: Mesa's software glGenerateMipmap cost more than all the rest of
   // the first drawn frame.
@@ -114,7 +131,7 @@ void Texture::Bind(int unit) const {
     HalveTexels(*from, w, h, channels_, next);
     w = std::max(1, w / 2);
     h = std::max(1, h / 2);
-    glTexImage2D(GL_TEXTURE_2D, k, internal, w, h, 0, format, GL_UNSIGNED_BYTE, next.data());
+    upload(k, w, h, next);
     level.swap(next);
     from = &level;
   }
