@@ -1,10 +1,9 @@
 #include "engine/animation/AnimatorController.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Errors.h"
+#include "engine/core/JsonText.h"
 #include "engine/scene/Assets.h"
 
 namespace ck {
@@ -21,12 +20,11 @@ std::string AnimationFile(std::string_view name) {
 }
 
 nlohmann::json ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) throw LoadError(path + ": file not found");
+  const std::string text = ReadInputFile(path, path);
   try {
-    return nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw LoadError(path + ": bad JSON: " + e.what());
+    return ParseJsonText(text);
+  } catch (const LoadError& e) {
+    throw LoadError(path + ": " + e.what());
   }
 }
 

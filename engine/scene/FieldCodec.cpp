@@ -4,13 +4,6 @@
 
 namespace ck {
 
-std::string DescribeJson(const nlohmann::json& value) {
-  std::string text = value.dump();
-  constexpr std::size_t kMax = 60;
-  if (text.size() > kMax) text = text.substr(0, kMax - 3) + "...";
-  return text;
-}
-
 namespace {
 
 template <int N>

@@ -17,6 +17,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/ReadContext.h"
@@ -49,9 +50,6 @@ namespace ck {
 
 template <class T>
 struct FieldCodec;
-
-/// A JSON value as a short text for messages: "abc" (quoted), 12, [1,2], {...}; long values are cut.
-std::string DescribeJson(const nlohmann::json& value);
 
 namespace detail {
 /// True for Ref<T> and lists of them: values that are bound after the file is read, in place.

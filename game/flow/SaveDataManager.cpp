@@ -1,5 +1,8 @@
 #include "game/flow/SaveDataManager.h"
 
+#include <optional>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/platform/EventStream.h"
 #include "engine/platform/ScenarioProbe.h"
@@ -29,24 +32,41 @@ void SaveDataManager::LoadSaveData() {
     return;
   }
   const std::string defaultText = GetDefaultJsonStr();
-  const std::string stored = ck::Storage::Current().GetString(Strings::KEY_SAVE_DATA).value_or(defaultText);
-  try {
-    ck::FromJsonOverwrite(stored, SaveData::i());
-  } catch (const ck::JsonError& e) {
-    // The record keeps the defaults; writing them back would throw the player's data away.
-    ck::Log::Error("the save record under \"" + Strings::KEY_SAVE_DATA +
-                   "\" cannot be read, keeping the defaults: " + e.what());
+  const std::optional<std::string> stored = ck::Storage::Current().GetString(Strings::KEY_SAVE_DATA);
+  if (!stored) {
+    Save();
     return;
   }
-  Save();
+  std::vector<std::string> unreadable;
+  try {
+    unreadable = ck::OverwriteMembersFromJson(*stored, SaveData::i());
+  } catch (const ck::JsonError& e) {
+    unreadable = {e.what()};
+  }
+  if (unreadable.empty()) {
+    Save();
+    return;
+  }
+  // The members that read are in the record, the others keep their defaults. The stored text goes under
+  // a key of its own first: the next save overwrites it, and what could not be read must not go with it.
+  ck::KeyValueStore& store = ck::Storage::Current();
+  store.SetString(Strings::KEY_UNREADABLE_SAVE_DATA, *stored);
+  store.Save();
+  std::string members;
+  for (const std::string& e : unreadable) members += (members.empty() ? "" : "; ") + e;
+  ck::Log::Error("the save record under \"" + Strings::KEY_SAVE_DATA +
+                 "\" cannot be read whole (kept under \"" + Strings::KEY_UNREADABLE_SAVE_DATA +
+                 "\"), the rest takes the defaults: " + members);
 }
 
 std::string SaveDataManager::GetDefaultJsonStr() {
   try {
     ck::FromJsonOverwrite(*defaultSaveDataJson.text, SaveData::i());
+    isDefaultReadable = true;
   } catch (const ck::JsonError& e) {
+    isDefaultReadable = false;
     ck::Log::Error("Resources/" + defaultSaveDataJson.path +
-                   ": the default save record cannot be read: " + e.what());
+                   ": the default save record cannot be read, nothing will be saved: " + e.what());
   }
   return ck::ToJson(SaveData::i());
 }
@@ -56,6 +76,8 @@ void SaveDataManager::Save() {
     ck::Log::Info(kNoDefault);
     return;
   }
+  // Without a readable default a save would store records the game itself could not have made.
+  if (!isDefaultReadable) return;
   SaveKeyStore(ck::ToJson(SaveData::i()));
 }
 

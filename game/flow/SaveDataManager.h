@@ -41,6 +41,8 @@ class SaveDataManager : public ck::Component {
   void InitSaveDataInstance() {}
   void AddSaveDataInstance() {}
 
+  bool isDefaultReadable = true;  // false once the default record failed to read: nothing is saved
+
   static inline ck::Ref<SaveDataManager> _i;
 };
 

@@ -162,7 +162,7 @@ TEST_F(CurvekickBinaryTest, BadInputExitsTwoWithOneLineNamingTheProblem) {
       {{"--headless", "--assets", kAssets, "--scenario", (dir / "missing.json").string()},
        "",
        "missing.json"},
-      {{"--headless", "--assets", kAssets, "--scenario", scenarios}, "{ not json", "invalid JSON"},
+      {{"--headless", "--assets", kAssets, "--scenario", scenarios}, "{ not json", "bad JSON"},
       {{"--headless", "--assets", kAssets, "--scenario", scenarios},
        R"({"steps": [{"fly": 1}]})",
        "step 1 (\"fly\"): unknown step kind"},

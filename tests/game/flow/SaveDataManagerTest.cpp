@@ -66,15 +66,60 @@ TEST(SaveDataManagerTest, StoredRecordIsLaidOverTheDefaults) {
   }
 }
 
-TEST(SaveDataManagerTest, StoredTextThatIsNotARecordKeepsTheDefaultsAndIsNotOverwritten) {
-  for (const std::string stored : {"{not json", "[1, 2]", R"({"coinCount":"many"})"}) {
-    FlowRun run(WithStored(stored));
-    EXPECT_EQ(ck::ToJson(SaveData::i()), kDefaults) << stored;
-    EXPECT_EQ(run.store().GetString("save"), stored);
-    EXPECT_TRUE(Saves(run).empty()) << stored;
+TEST(SaveDataManagerTest, UnreadableMembersTakeTheDefaultsAndTheStoredTextIsKeptBeforeAnySave) {
+  struct Case {
+    std::string stored;
+    std::string record;  // after the load
+    const char* named;   // in the one error
+  };
+  const std::string date =
+      R"("receivedLoginBonusUserDateTime":{"year":2024,"month":3,"day":10,"hour":8,"minute":0,"second":0}})";
+  const std::vector<Case> cases{
+      {"{not json", kDefaults, "bad JSON"},
+      {"[1, 2]", kDefaults, "expected an object"},
+      {std::string(87600, '[') + std::string(87600, ']'), kDefaults, "nested deeper"},
+      {R"({"coinCount":"many"})", kDefaults, "member \"coinCount\""},
+      // A switch and the coins read; the broken date alone takes its default.
+      {R"({"isOffSE":true,"coinCount":250,"receivedLoginBonusUserDateTime":{"year":"x","day":3}})",
+       R"({"isOffSE":true,"isOffVibration":true,"coinCount":250,)" + date,
+       "member \"receivedLoginBonusUserDateTime.year\""},
+      {R"({"coinCount":1e999,"isOffVibration":false})", kDefaults, "number overflow"},
+  };
+  for (const Case& c : cases) {
+    const std::string shown = c.stored.substr(0, 40);
+    FlowRun run(WithStored(c.stored));
+    EXPECT_EQ(ck::ToJson(SaveData::i()), c.record) << shown;
+    EXPECT_EQ(run.store().GetString("save"), c.stored) << shown;
+    EXPECT_EQ(run.store().GetString("save.unreadable"), c.stored) << shown;
+    EXPECT_TRUE(Saves(run).empty()) << shown;
     const auto errors = run.LogMessages("error");
-    ASSERT_EQ(errors.size(), 1u) << stored;
+    ASSERT_EQ(errors.size(), 1u) << shown;
     EXPECT_NE(errors[0].find("save record"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(c.named), std::string::npos) << errors[0];
+    EXPECT_LT(errors[0].size(), 400u);
+
+    // The first save by a switch or a bonus writes what was read; the stored text stays under its key.
+    SaveDataManager::i()->Save();
+    EXPECT_EQ(run.store().GetString("save"), c.record) << shown;
+    EXPECT_EQ(run.store().GetString("save.unreadable"), c.stored) << shown;
+  }
+}
+
+TEST(SaveDataManagerTest, AnUnreadableDefaultRecordWritesNothing) {
+  FlowRun::Options o;
+  o.assetsFirst = testing::kFlowFixtures / "bad_default";
+  for (const bool stored : {false, true}) {
+    if (stored) o.data = {{"save", R"({"coinCount":40})"}};
+    FlowRun run(o);
+    SaveDataManager::i()->Save();
+    EXPECT_TRUE(Saves(run).empty());
+    EXPECT_EQ(run.store().GetString("save"),
+              stored ? std::optional<std::string>(R"({"coinCount":40})") : std::nullopt);
+    EXPECT_EQ(SaveData::i().coinCount, stored ? 40 : 0);  // the stored record is still read
+    const auto errors = run.LogMessages("error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("DefaultSaveData: the default save record cannot be read"), std::string::npos)
+        << errors[0];
   }
 }
 
