@@ -76,6 +76,7 @@ Session::Session(Desc desc) : ownAssetRoots_(desc.assets.has_value()) {
   CanvasPainter::Attach(*renderer_);
   // Last, so that a scene load at the end of a frame follows every other module's end-of-frame work.
   SceneManager& scenes = engine_->AddSubsystem(std::make_unique<SceneManager>(engine_->world()));
+  scenes_ = &scenes;
   scenes.sceneLoaded.Add([](int buildIndex) {
     EventStream::Emit("scene_loaded",
                       {{"build_index", buildIndex}, {"stage", ProbeValue(ScenarioProbe::Stage())}});
@@ -93,7 +94,7 @@ Session::~Session() {
 }
 
 void Session::Launch() {
-  SceneManager& scenes = *engine_->GetSubsystem<SceneManager>();
+  SceneManager& scenes = *scenes_;
   scenes.LoadBuildListFromFolder("scenes");
   const auto& roots = Assets::Roots();
   const std::string folder = (roots.empty() ? std::string("assets") : roots.front().string()) + "/scenes";

@@ -8,9 +8,12 @@
 #include "apps/curvekick/Session.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Errors.h"
+#include "engine/platform/ErrorBox.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/SdlEventPump.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/scene/SceneManager.h"
 
 namespace ck {
 
@@ -55,7 +58,12 @@ int WindowedRun::Run(const CommandLine& options) {
 
   EventOutput events(options.events);
   Session session(desc);
-  session.Launch();
+  try {
+    session.Launch();
+  } catch (const LoadError& e) {
+    ErrorBox::Show("curvekick", e.what());
+    throw;
+  }
   SdlEventPump pump(
       {.pointer = [&](PointerPhase phase, glm::vec2 pixel) { session.PushPointer(phase, pixel); },
        .resized = [&](int, int) { device->Resize(); }});
@@ -65,7 +73,13 @@ int WindowedRun::Run(const CommandLine& options) {
   MainLoop::RunWindowed(session.engine(), pump, [&] {
     if (Application::VSync() != vsync) device->SetVSync(vsync = Application::VSync());
     device->Present();
+    if (session.scenes().failedLoad()) Application::Quit();
   });
+  // A stage that cannot be loaded leaves nothing to play: say so on the screen, then as bad input.
+  if (const auto& failed = session.scenes().failedLoad()) {
+    ErrorBox::Show("curvekick", *failed);
+    throw LoadError(*failed);
+  }
   session.EmitEnd();
   return 0;
 }

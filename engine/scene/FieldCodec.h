@@ -100,6 +100,12 @@ struct FieldCodec {
       if (!value.is_number()) throw FieldError("expected an integer, got " + DescribeJson(value));
       const double d = value.get<double>();
       if (d != std::floor(d)) throw FieldError("expected an integer, got " + DescribeJson(value));
+      // Compared as doubles first: a conversion of a number out of range is undefined.
+      const bool fits =
+          value.is_number_unsigned()
+              ? std::in_range<T>(value.template get<unsigned long long>())
+              : d >= -9.2e18 && d <= 9.2e18 && std::in_range<T>(value.template get<long long>());
+      if (!fits) throw FieldError("expected an integer in range, got " + DescribeJson(value));
       out = static_cast<T>(value.get<long long>());
     } else {
       static_assert(std::is_class_v<T>, "no FieldCodec for this field type");

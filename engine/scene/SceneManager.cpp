@@ -65,6 +65,7 @@ void SceneManager::OnEndOfFrame() {
   try {
     LoadSceneNow(buildIndex);
   } catch (const std::exception& e) {
+    if (!loadError_) loadError_ = e.what();
     Log::Error(std::string("scene load failed: ") + e.what());
   }
 }

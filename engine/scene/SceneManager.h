@@ -40,6 +40,9 @@ class SceneManager : public Subsystem {
   void LoadSceneNow(int buildIndex);
   /// Build index of the scene loaded last; -1 before the first load.
   int activeSceneBuildIndex() const { return active_; }
+  /// The error of the first requested load that failed (a broken scene file): what is left of the world
+  /// is no scene at all, so the run that owns the manager ends with it. Nothing while every load held.
+  const std::optional<std::string>& failedLoad() const { return loadError_; }
   /// True while a requested load waits for the end of the frame.
   bool loadPending() const { return pending_.has_value(); }
 
@@ -59,6 +62,7 @@ class SceneManager : public Subsystem {
   World* world_ = nullptr;
   std::vector<std::string> buildList_;
   std::optional<int> pending_;
+  std::optional<std::string> loadError_;
   int active_ = -1;
 };
 

@@ -12,6 +12,8 @@
 
 namespace ck {
 
+using detail::kMaxLoopsPerUpdate;
+using detail::LoopIndex;
 using detail::TweenCallbacks;
 using detail::TweenSlot;
 using State = TweenSlot::State;
@@ -181,7 +183,7 @@ bool TweenManager::GotoSimple(std::uint32_t index, bool forward, bool silent) {
     loopsDone = finished ? loops : 0;
   } else {
     const float q = local / s.duration;
-    loopsDone = static_cast<int>(std::floor(q));
+    loopsDone = LoopIndex(q);
     if (total >= 0 && loopsDone >= loops) {
       loopsDone = loops;
       finished = true;
@@ -200,6 +202,8 @@ bool TweenManager::GotoSimple(std::uint32_t index, bool forward, bool silent) {
     return true;
   }
   if (!Fire(index, generation, &TweenCallbacks::onUpdate, "OnUpdate")) return false;
+  // A loop far shorter than a frame: the loops in between are skipped, not reported one by one.
+  if (loopsDone - s.completedLoops > kMaxLoopsPerUpdate) s.completedLoops = loopsDone - 1;
   while (s.completedLoops < loopsDone) {
     ++s.completedLoops;
     if (!Fire(index, generation, &TweenCallbacks::onStepComplete, "OnStepComplete")) return false;
@@ -333,6 +337,13 @@ void TweenManager::Guarded(const TweenCallback& fn, const char* what, const Twee
   } catch (...) {
     Log::Error(std::string("tween reaction ") + what + OfTarget(slot) + " threw a non-standard exception");
   }
+}
+
+float TweenManager::ValidTime(float seconds, const char* what) {
+  if (std::isfinite(seconds) && seconds >= 0) return seconds;
+  Log::Error(std::string("tween: ") + what + " of " + std::to_string(seconds) +
+             " seconds is not a finite time >= 0; playing it as 0");
+  return 0;
 }
 
 Sequence TweenManager::NewSequence() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <string>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -32,6 +33,18 @@ float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v
 
 /// A pure turn of `degrees` about the vertical axis.
 glm::quat TurnY(float degrees) { return glm::angleAxis(degrees * kDegToRad, glm::vec3(0, 1, 0)); }
+
+std::string Shown(float v) {
+  std::ostringstream text;
+  text << v;
+  return text.str();
+}
+
+/// "" for a value >= `least`, else what is wrong with it.
+std::string NotBelow(float value, float least, const char* unit) {
+  if (value >= least) return "";
+  return "expected at least " + Shown(least) + " " + unit + ", got " + Shown(value);
+}
 
 bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -213,7 +226,9 @@ void KickManager::KickBall() {
   ck::Log::Info(line.str());
   ck::EventStream::Emit("kick", {{"velocity", {v.x, v.y, v.z}}});
   if (ck::Rigidbody* body = soccerBall->rigidbody()) body->AddForce(v * body->mass, ck::ForceMode::Impulse);
-  if (!std::isnan(xCurveGravity)) soccerBall->StartCurve(R * glm::vec3(xCurveGravity, 0, 0));
+  // A kick with no launch leaves the ball resting: a curve would slide it sideways for good.
+  if (v != glm::vec3(0.0f) && !std::isnan(xCurveGravity))
+    soccerBall->StartCurve(R * glm::vec3(xCurveGravity, 0, 0));
   Lose();
 }
 
@@ -251,7 +266,23 @@ void KickManager::Register(ck::ComponentRegistry& registry) {
       .Field("MaxSoccerBallCount", &KickManager::MaxSoccerBallCount)
       .Field("NextBallInterval", &KickManager::NextBallInterval)
       .Field("NextBallHeight", &KickManager::NextBallHeight)
-      .Field("SoccerBallTemplate", &KickManager::SoccerBallTemplate);
+      .Field("SoccerBallTemplate", &KickManager::SoccerBallTemplate)
+      .Check("KickYAngle",
+             [](const KickManager& k) {
+               return k.KickYAngle > 0 && k.KickYAngle < 90
+                          ? ""
+                          : "a launch elevation between 0 and 90 degrees (both excluded) is needed, got " +
+                                Shown(k.KickYAngle) + ": that kick has no launch";
+             })
+      .Check("NextBallInterval",
+             [](const KickManager& k) { return NotBelow(k.NextBallInterval, 0, "seconds"); })
+      .Check("NextBallHeight", [](const KickManager& k) { return NotBelow(k.NextBallHeight, 0, "metres"); })
+      .Check("LoseDuration", [](const KickManager& k) { return NotBelow(k.LoseDuration, 0, "seconds"); })
+      .Check("MaxSoccerBallCount", [](const KickManager& k) {
+        return k.MaxSoccerBallCount >= 1
+                   ? ""
+                   : "at least one ball is needed, got " + std::to_string(k.MaxSoccerBallCount);
+      });
 }
 
 }  // namespace curvekick
