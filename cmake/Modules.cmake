@@ -1,10 +1,10 @@
 # ck_module(<name> [DEPS <targets...>] [PRIVATE_DEPS <targets...>])
-# One library per source folder: every .cpp in the calling folder (and its detail/ folder) is part of it.
+# One library per source folder (static, or shared when BUILD_SHARED_LIBS is on): every .cpp in the calling folder (and its detail/ folder) is part of it.
 # Headers are included from the repository root: #include "engine/core/GameObject.h".
 function(ck_module name)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/detail/*.cpp)
-  add_library(${name} STATIC ${sources})
+  add_library(${name} ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()

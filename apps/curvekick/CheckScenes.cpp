@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "apps/curvekick/RegisterAllComponents.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/SceneManager.h"
+#include "game/RegisterAllComponents.h"
 
 namespace ck {
 
@@ -13,7 +13,7 @@ std::optional<std::string> CheckScenes::Check(const std::optional<std::string>& 
     if (!std::filesystem::is_directory(*assets)) return *assets + ": no such assets folder";
     Assets::SetRoots({*assets, CK_GENERATED_ASSETS});
   }
-  RegisterAllComponents();
+  curvekick::RegisterAllComponents();
   const std::string root = Assets::Roots().empty() ? std::string("assets") : Assets::Roots().front().string();
 
   const std::vector<std::string> scenes = Assets::List("scenes", ".json");

@@ -69,6 +69,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       cl.seconds = s;
     } else if (a == "--screenshot") {
       cl.screenshot = value(a);
+    } else if (a == "--stage") {
+      const std::string& v = value(a);
+      int stage = 0;
+      if (!ParseNumber(v, stage) || stage < 1)
+        throw UsageError("--stage expects a stage number from 1, got \"" + v + "\"");
+      cl.stage = stage;
     } else {
       throw UsageError("unknown option " + a + " (see curvekick --help)");
     }
@@ -94,6 +100,7 @@ std::string CommandLine::Usage() {
          "  --events FILE       write the event stream there (- is standard output)\n"
          "  --seconds S         stop a headless run after S seconds of game time (60)\n"
          "  --screenshot FILE   with --headless: write a PNG of the last frame\n"
+         "  --stage N           start at stage N, after the launch scene as usual (1)\n"
          "exit status: 0 finished and every expect held, 1 an expect failed or a wait_for timed out,\n"
          "             2 bad input (option, scenario, scene or asset file)\n";
 }

@@ -20,6 +20,7 @@ struct CommandLine {
   std::optional<std::string> events;      // "-" is standard output
   std::optional<double> seconds;          // game seconds
   std::optional<std::string> screenshot;  // PNG path
+  std::optional<int> stage;               // the stage the run starts at, from 1
 
   /// Parses the arguments after the program name; throws UsageError with a one-line message.
   static CommandLine Parse(const std::vector<std::string>& args);

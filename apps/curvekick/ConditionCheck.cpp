@@ -10,11 +10,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-template <class T>
-Json OrUnknown(const std::optional<T>& value) {
-  return value ? Json(*value) : Json("unknown");
-}
-
 }  // namespace
 
 std::vector<ConditionCheck::Failure> ConditionCheck::Failing(
@@ -29,15 +24,15 @@ std::vector<ConditionCheck::Failure> ConditionCheck::Failing(
 
 bool ConditionCheck::Holds(const ScenarioCondition& c, Json& actual) const {
   if (c.kind == "screen") {
-    actual = OrUnknown(ScenarioProbe::Screen());
+    const std::optional<Json> value = ScenarioProbe::Get(c.kind);
+    actual = value && value->is_string() ? *value : Json("unknown");
     return actual == c.expected;
   }
   if (c.kind == "stage" || c.kind == "coins" || c.kind == "kicks") {
-    const std::optional<int> value = c.kind == "stage"   ? ScenarioProbe::Stage()
-                                     : c.kind == "coins" ? ScenarioProbe::Coins()
-                                                         : ScenarioProbe::Kicks();
-    actual = OrUnknown(value);
-    return value && *value == c.expected.get<long long>();
+    const std::optional<Json> value = ScenarioProbe::Get(c.kind);
+    const bool known = value && value->is_number_integer();
+    actual = known ? *value : Json("unknown");
+    return known && value->get<long long>() == c.expected.get<long long>();
   }
   if (c.kind == "active" || c.kind == "inactive") {
     const GameObject* object = ObjectFinder::Find(world_, c.expected.get<std::string>());

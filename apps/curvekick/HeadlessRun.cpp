@@ -29,6 +29,7 @@ int HeadlessRun::Run(const CommandLine& options) {
   desc.dataDir = options.dataDir;
   desc.memoryStore = true;
   desc.seed = options.seed.value_or(scenario && scenario->seed ? *scenario->seed : kDefaultSeed);
+  desc.stage = options.stage.value_or(scenario && scenario->stage ? *scenario->stage : 1);
   desc.screenWidth = options.screenWidth.value_or(scenario && scenario->screenWidth ? *scenario->screenWidth
                                                                                     : Screen::kDefaultWidth);
   desc.screenHeight = options.screenHeight.value_or(

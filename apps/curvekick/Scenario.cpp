@@ -136,6 +136,11 @@ Scenario Scenario::Parse(const std::string& text, const std::string& name) {
           value.get<unsigned long long>() > std::numeric_limits<std::uint32_t>::max())
         Fail(name, "\"seed\" must be a whole number from 0 to 4294967295, got " + DescribeJson(value));
       s.seed = value.get<std::uint32_t>();
+    } else if (key == "stage") {
+      if (!value.is_number_unsigned() || value.get<unsigned long long>() < 1 ||
+          value.get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<int>::max()))
+        Fail(name, "\"stage\" must be a stage number from 1, got " + value.dump());
+      s.stage = value.get<int>();
     } else if (key == "data") {
       if (!value.is_object())
         Fail(name, "\"data\" must be an object of key-value pairs, got " + DescribeJson(value));
@@ -151,7 +156,7 @@ Scenario Scenario::Parse(const std::string& text, const std::string& name) {
       int number = 0;
       for (const json& step : value) s.steps.push_back(Step(step, ++number, name));
     } else {
-      Fail(name, "unknown field \"" + key + "\" (known: screen, seed, data, now, steps)");
+      Fail(name, "unknown field \"" + key + "\" (known: screen, seed, stage, data, now, steps)");
     }
   }
   return s;

@@ -38,6 +38,7 @@ struct Scenario {
 
   std::optional<int> screenWidth, screenHeight;
   std::optional<std::uint32_t> seed;
+  std::optional<int> stage;                               // the stage the run starts at, from 1
   std::vector<std::pair<std::string, std::string>> data;  // put into the store before launch
   std::optional<LocalDateTime> now;                       // local clock at launch
   std::vector<ScenarioStep> steps;

@@ -1,9 +1,10 @@
 #include "apps/curvekick/Session.h"
 
-#include "apps/curvekick/RegisterAllComponents.h"
+#include "apps/curvekick/AppSettings.h"
 #include "apps/curvekick/SceneSnapshot.h"
 #include "apps/curvekick/ScreenPoint.h"
 #include "apps/curvekick/TapRaycaster.h"
+#include "apps/curvekick/UsageError.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/audio/SdlAudioDevice.h"
@@ -25,20 +26,22 @@
 #include "engine/ui/CanvasPainter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiQuery.h"
+#include "game/RegisterAllComponents.h"
+#include "game/flow/ProcessState.h"
+#include "game/flow/StageTransManager.h"
 
 namespace ck {
 
 namespace {
 
-EventStream::Fields ProbeValue(const std::optional<int>& v) {
-  return v ? EventStream::Fields(*v) : EventStream::Fields("unknown");
-}
+/// A probe value for the event stream: "unknown" while the game has not registered it.
+EventStream::Fields ProbeValue(std::string_view key) { return ScenarioProbe::Get(key).value_or("unknown"); }
 
 }  // namespace
 
-Session::Session(Desc desc) : ownAssetRoots_(desc.assets.has_value()) {
+Session::Session(Desc desc) : ownAssetRoots_(desc.assets.has_value()), stage_(desc.stage) {
   if (desc.assets) Assets::SetRoots({*desc.assets, CK_GENERATED_ASSETS});
-  RegisterAllComponents();
+  curvekick::RegisterAllComponents();
 
   logSink_ = Log::AddSink([](LogLevel level, const std::string& message) {
     EventStream::Emit("log", {{"level", level == LogLevel::Error ? "error" : "info"}, {"message", message}});
@@ -52,7 +55,7 @@ Session::Session(Desc desc) : ownAssetRoots_(desc.assets.has_value()) {
   else if (desc.memoryStore)
     Storage::Set(std::make_unique<MemoryStore>());
   else
-    Storage::Set(SqliteStore::Open(UserDataDir()));
+    Storage::Set(SqliteStore::Open(UserDataDir(AppSettings::kDataFolderName)));
   for (const auto& [key, value] : desc.data) Storage::Current().SetString(key, value);
   if (!desc.data.empty()) Storage::Current().Save();
 
@@ -78,15 +81,15 @@ Session::Session(Desc desc) : ownAssetRoots_(desc.assets.has_value()) {
   SceneManager& scenes = engine_->AddSubsystem(std::make_unique<SceneManager>(engine_->world()));
   scenes_ = &scenes;
   scenes.sceneLoaded.Add([](int buildIndex) {
-    EventStream::Emit("scene_loaded",
-                      {{"build_index", buildIndex}, {"stage", ProbeValue(ScenarioProbe::Stage())}});
+    EventStream::Emit("scene_loaded", {{"build_index", buildIndex}, {"stage", ProbeValue("stage")}});
   });
 }
 
 Session::~Session() {
   engine_.reset();
   Log::RemoveSink(logSink_);
-  ScenarioProbe::Reset();  // the getters may point into the game that just ended
+  // The probe's getters may point into the game that just ended; the next run starts as a new process.
+  curvekick::ProcessState::Reset();
   DeviceClock::UseSystemClock();
   Storage::Set(nullptr);
   Audio::Set(nullptr);
@@ -103,6 +106,11 @@ void Session::Launch() {
   // The launch scene alone would be reloaded as stage 1: refuse the build instead.
   if (scenes.sceneCountInBuildSettings() < 2)
     throw LoadError(folder + ": the build list has no stage scene after the launch scene");
+  const int stages = scenes.sceneCountInBuildSettings() - 1;
+  if (stage_ < 1 || stage_ > stages)
+    throw UsageError("stage " + std::to_string(stage_) + " is beyond the build list: " + folder + " has " +
+                     std::to_string(stages) + (stages == 1 ? " stage" : " stages"));
+  curvekick::StageTransManager::i().launchStageNum = stage_;
   scenes.LoadSceneNow(0);
 }
 
@@ -128,9 +136,7 @@ SceneQueries Session::Queries() {
 }
 
 void Session::EmitEnd() const {
-  const auto screen = ScenarioProbe::Screen();
-  EventStream::Emit("end", {{"screen", screen ? *screen : std::string("unknown")},
-                            {"stage", ProbeValue(ScenarioProbe::Stage())}});
+  EventStream::Emit("end", {{"screen", ProbeValue("screen")}, {"stage", ProbeValue("stage")}});
 }
 
 }  // namespace ck

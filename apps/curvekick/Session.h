@@ -28,6 +28,7 @@ class Session {
     std::optional<std::string> dataDir;  // persistent store folder; see `memoryStore`
     bool memoryStore = false;            // without dataDir: an in-memory store instead of the user's folder
     std::uint32_t seed = 12345;
+    int stage = 1;                                          // the stage the launch scene goes on to
     int screenWidth = 1080, screenHeight = 1920;            // pixels
     std::vector<std::pair<std::string, std::string>> data;  // put into the store before launch
     std::optional<LocalDateTime> now;                       // pins the local clock at launch
@@ -40,8 +41,8 @@ class Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  /// Reads the build list and loads the launch scene (build index 0); throws LoadError for a bad file
-  /// or an empty build list.
+  /// Reads the build list and loads the launch scene (build index 0), which goes on to the stage of the
+  /// desc; throws LoadError for a bad file or an empty build list, UsageError for a stage beyond it.
   void Launch();
 
   Engine& engine() { return *engine_; }
@@ -61,6 +62,7 @@ class Session {
   Renderer* renderer_ = nullptr;
   Log::SinkId logSink_ = -1;
   bool ownAssetRoots_ = false;
+  int stage_ = 1;
 };
 
 }  // namespace ck

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <random>
 
+#include "apps/curvekick/AppSettings.h"
 #include "apps/curvekick/EventOutput.h"
 #include "apps/curvekick/Session.h"
 #include "engine/core/Application.h"
@@ -37,7 +38,7 @@ int WindowedRun::Run(const CommandLine& options) {
     std::cerr << NoDisplayMessage("no display (DISPLAY and WAYLAND_DISPLAY are not set)") << '\n';
     return 2;
   }
-  GraphicsDevice::Desc windowDesc;
+  GraphicsDevice::Desc windowDesc{.title = std::string(AppSettings::kWindowTitle)};
   if (options.screenWidth) windowDesc.width = *options.screenWidth;
   if (options.screenHeight) windowDesc.height = *options.screenHeight;
   std::string error;
@@ -51,6 +52,7 @@ int WindowedRun::Run(const CommandLine& options) {
   desc.assets = options.assets;
   desc.dataDir = options.dataDir;
   desc.seed = options.seed.value_or(std::random_device{}());
+  desc.stage = options.stage.value_or(1);
   desc.screenWidth = device->width();
   desc.screenHeight = device->height();
   desc.device = device.get();

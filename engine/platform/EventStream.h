@@ -12,7 +12,7 @@ namespace ck {
 /// order things happened. `t` is game seconds since launch with 3 decimals, `frame` the frame count.
 /// Game code and services report what happened through Emit:
 ///
-///   EventStream::Emit("kick", {{"velocity", {v.x, v.y, v.z}}});
+///   EventStream::Emit("scene_loaded", {{"build_index", 1}});
 ///   EventStream::Emit("goal");
 ///
 /// With no stream open (windowed play, most unit tests) Emit does nothing.

@@ -3,32 +3,23 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
 
 namespace ck {
 
-/// What a headless scenario can ask of the game, without the engine knowing the game: game code
-/// registers a getter for each value once it can answer (the screen-state machine for the screen, stage
-/// progression for the stage, the save record for coins, the kick controller for kicks). The scenario
+/// What a headless scenario can ask of the application, without the engine knowing the game: a table of
+/// named values, each read through a getter the application registers once it can answer. The scenario
 /// runner reads them for `wait_for`, `expect` and the `end` event; a value with no getter is unknown.
 class ScenarioProbe {
  public:
-  /// The current screen's name ("Game", "Clear", "Failed", "Login", "Splash").
-  static void SetScreen(std::function<std::string()> getter);
-  /// The current stage number.
-  static void SetStage(std::function<int()> getter);
-  /// The save record's coin count.
-  static void SetCoins(std::function<int()> getter);
-  /// Balls kicked on this stage.
-  static void SetKicks(std::function<int()> getter);
+  using Value = nlohmann::ordered_json;
 
-  /// The current screen, or nullopt while no getter is registered (and so for the three below).
-  static std::optional<std::string> Screen();
-  /// The current stage number.
-  static std::optional<int> Stage();
-  /// The coin count.
-  static std::optional<int> Coins();
-  /// Balls kicked on this stage.
-  static std::optional<int> Kicks();
+  /// Registers (or replaces) the getter of the value named `key`.
+  static void Set(std::string key, std::function<Value()> getter);
+  /// The value named `key`, or nullopt while no getter is registered for it.
+  static std::optional<Value> Get(std::string_view key);
 
   /// Forgets every getter (the app does so when a run ends).
   static void Reset();

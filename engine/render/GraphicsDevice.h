@@ -19,7 +19,7 @@ class GraphicsDevice {
     int width = 540;  // pixels (windowed: points; the drawable may be larger on high-DPI screens)
     int height = 960;
     bool headless = false;
-    std::string title = "curvekick";
+    std::string title{};  // the window's title: the application's name, passed in by the application
     bool vsync = true;
   };
 

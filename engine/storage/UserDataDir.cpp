@@ -22,12 +22,12 @@ std::filesystem::path HomeDir() {
 
 }  // namespace
 
-std::filesystem::path UserDataDir() {
+std::filesystem::path UserDataDir(std::string_view folderName) {
   // A relative $XDG_DATA_HOME is invalid by the XDG rules and is ignored.
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
-    return std::filesystem::path(xdg) / "curvekick";
+    return std::filesystem::path(xdg) / folderName;
   }
-  return HomeDir() / ".local" / "share" / "curvekick";
+  return HomeDir() / ".local" / "share" / folderName;
 }
 
 }  // namespace ck

@@ -4,6 +4,10 @@ namespace ck::Tweens {
 
 Sequence NewSequence() { return TweenManager::Current().NewSequence(); }
 
+Tween DelayedCall(const Object& owner, float seconds, TweenCallback fn, Clock clock) {
+  return DelayedCall(seconds, std::move(fn), clock).SetTarget(owner);
+}
+
 Tween DelayedCall(float seconds, TweenCallback fn, Clock clock) {
   return TweenManager::Current().DelayedCall(seconds, std::move(fn), clock);
 }

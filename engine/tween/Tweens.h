@@ -37,7 +37,11 @@ Tween To(const Object& target, Getter get, Setter set, const ValueOf<Getter>& to
 /// A new empty sequence (see Sequence.h); it plays from the next tween phase.
 Sequence NewSequence();
 
-/// Runs `fn` after `seconds` of scaled game time, or of real time with Clock::Real.
+/// Runs `fn` after `seconds` of scaled game time, or of real time with Clock::Real. The call belongs to
+/// `owner`, as an event listener, a watcher or a sequence does: destroying the owner cancels it quietly
+/// (so `fn` may use the owner freely), and Kill(owner) finds it. This is the form game code uses.
+Tween DelayedCall(const Object& owner, float seconds, TweenCallback fn, Clock clock = Clock::Scaled);
+/// A delayed call that belongs to no object: only Kill on the returned tween or KillAll cancels it.
 Tween DelayedCall(float seconds, TweenCallback fn, Clock clock = Clock::Scaled);
 
 /// Kills every tween; see TweenManager::KillAll.

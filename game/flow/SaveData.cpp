@@ -2,10 +2,8 @@
 
 namespace curvekick {
 
-SaveData SaveData::_i;
+SaveData SaveData::i_;
 
-SaveData& SaveData::i() { return _i; }
-
-void SaveData::ResetForTests() { _i = SaveData(); }
+SaveData& SaveData::i() { return i_; }
 
 }  // namespace curvekick

@@ -26,11 +26,9 @@ class SaveData {
       ck::Field("coinCount", &SaveData::coinCount),
       ck::Field("receivedLoginBonusUserDateTime", &SaveData::receivedLoginBonusUserDateTime));
 
-  /// Puts the constructor defaults back into the in-memory record (a new process, for tests).
-  static void ResetForTests();
-
  private:
-  static SaveData _i;
+  friend class ProcessState;  // resets the one record
+  static SaveData i_;
 };
 
 }  // namespace curvekick

@@ -19,8 +19,8 @@ constexpr const char* kNoDefault = "セーブデータの初期値がありま�
 }
 
 void SaveDataManager::Awake() {
-  _i = this;
-  ck::ScenarioProbe::SetCoins([] { return static_cast<int>(SaveData::i().coinCount); });
+  i_ = this;
+  ck::ScenarioProbe::Set("coins", [] { return static_cast<int>(SaveData::i().coinCount); });
   OnStart();
 }
 
@@ -62,9 +62,9 @@ void SaveDataManager::LoadSaveData() {
 std::string SaveDataManager::GetDefaultJsonStr() {
   try {
     ck::FromJsonOverwrite(*defaultSaveDataJson.text, SaveData::i());
-    isDefaultReadable = true;
+    defaultReadable_ = true;
   } catch (const ck::JsonError& e) {
-    isDefaultReadable = false;
+    defaultReadable_ = false;
     ck::Log::Error("Resources/" + defaultSaveDataJson.path +
                    ": the default save record cannot be read, nothing will be saved: " + e.what());
   }
@@ -77,7 +77,7 @@ void SaveDataManager::Save() {
     return;
   }
   // Without a readable default a save would store records the game itself could not have made.
-  if (!isDefaultReadable) return;
+  if (!defaultReadable_) return;
   SaveKeyStore(ck::ToJson(SaveData::i()));
 }
 

@@ -23,7 +23,7 @@ class SaveDataManager : public ck::Component {
   TextAsset defaultSaveDataJson;  ///< the default record's JSON text; scene-set
 
   /// The manager created last; reads as null once it is destroyed.
-  static const ck::Ref<SaveDataManager>& i() { return _i; }
+  static const ck::Ref<SaveDataManager>& i() { return i_; }
 
   /// Loads the record (see LoadSaveData).
   void OnStart();
@@ -41,9 +41,9 @@ class SaveDataManager : public ck::Component {
   void InitSaveDataInstance() {}
   void AddSaveDataInstance() {}
 
-  bool isDefaultReadable = true;  // false once the default record failed to read: nothing is saved
+  bool defaultReadable_ = true;  // false once the default record failed to read: nothing is saved
 
-  static inline ck::Ref<SaveDataManager> _i;
+  static inline ck::Ref<SaveDataManager> i_;
 };
 
 }  // namespace curvekick

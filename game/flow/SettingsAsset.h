@@ -44,22 +44,22 @@ class SettingsAsset {
   /// The asset, loading it when none is held; an asset that cannot be loaded logs "<path> not found" at
   /// error level, on this and every later access, and the result is empty. Never throws.
   static SettingsRef<T> i() {
-    if (!_i) {
-      _i = ck::Resources::Load<T>(T::kResourcePath);
-      if (_i) _i->OnEnable();
+    if (!i_) {
+      i_ = ck::Resources::Load<T>(T::kResourcePath);
+      if (i_) i_->OnEnable();
     }
-    if (!_i) ck::Log::Error(std::string(T::kResourcePath) + " not found");
-    return SettingsRef<T>(_i.get(), T::kResourcePath);
+    if (!i_) ck::Log::Error(std::string(T::kResourcePath) + " not found");
+    return SettingsRef<T>(i_.get(), T::kResourcePath);
   }
 
   /// Forgets the held asset, so the next access loads it again (tests, a change of asset roots).
-  static void Unload() { _i.reset(); }
+  static void Unload() { i_.reset(); }
 
   /// Runs once after each load.
   void OnEnable() {}
 
  protected:
-  static inline std::shared_ptr<T> _i;
+  static inline std::shared_ptr<T> i_;
 };
 
 }  // namespace curvekick

@@ -8,11 +8,9 @@
 
 namespace curvekick {
 
-StageTransManager StageTransManager::_i;
+StageTransManager StageTransManager::i_;
 
-StageTransManager& StageTransManager::i() { return _i; }
-
-void StageTransManager::ResetForTests() { _i = StageTransManager(); }
+StageTransManager& StageTransManager::i() { return i_; }
 
 std::int32_t StageTransManager::Clamp(std::int32_t value) const {
   if (value < 1) return 1;

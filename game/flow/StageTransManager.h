@@ -18,6 +18,7 @@ class StageTransManager {
   std::int32_t currentStageNum = 1;  ///< the stage being played, from 1
   std::int32_t lastStageNum = 0;     ///< the highest stage number; 0 until the launch sets it
   bool isMultiScene = false;         ///< every stage is a scene of its own
+  std::int32_t launchStageNum = 1;   ///< the stage the launch goes on to (the app's --stage)
 
   /// The stage number.
   std::int32_t CurrentStageNum() const { return currentStageNum; }
@@ -44,13 +45,11 @@ class StageTransManager {
   /// The build index the current stage loads from.
   int StageBuildIndex() const { return isMultiScene ? currentStageNum : 1; }
 
-  /// Puts the constructor values back (a new process, for tests).
-  static void ResetForTests();
-
  private:
   std::int32_t Clamp(std::int32_t value) const;
 
-  static StageTransManager _i;
+  friend class ProcessState;  // resets the one instance
+  static StageTransManager i_;
 };
 
 }  // namespace curvekick

@@ -23,19 +23,20 @@ void UIManager::Awake() {
   for (BaseCanvasManager* m : canvasesParentTf->gameObject().GetComponentsInChildren<BaseCanvasManager>(true))
     baseCanvasManagers.emplace_back(m);
 
-  ck::ScenarioProbe::SetScreen([] { return std::string(ScreenStateName(Variables::screenState)); });
-  ck::ScenarioProbe::SetStage([] { return static_cast<int>(StageTransManager::i().currentStageNum); });
+  ck::ScenarioProbe::Set("screen", [] { return std::string(ScreenStateName(Variables::screenState)); });
+  ck::ScenarioProbe::Set("stage", [] { return static_cast<int>(StageTransManager::i().currentStageNum); });
   ReportScreenChanges();
 }
 
 void UIManager::Start() {
-  StageTransManager::i().LoadStageOnAppLaunch(isMultiScene, 1, 1);
+  StageTransManager& stages = StageTransManager::i();
+  stages.LoadStageOnAppLaunch(isMultiScene, stages.launchStageNum, 1);
   SetCanvases();
   ck::SceneManager::Instance().sceneLoaded.Add(*this, [this](int buildIndex) { SceneLoaded(buildIndex); });
   if (isShowSplash)
     Variables::screenState = ScreenState::Splash;
   else
-    StageTransManager::i().ReLoadStage();
+    stages.ReLoadStage();
 }
 
 void UIManager::Update() {

@@ -9,6 +9,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/OwnedCallback.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/EventStream.h"
@@ -68,7 +69,7 @@ void KickManager::Awake() {
   if (soccerBall) BallFirstPosition = soccerBall->transform().position();
   // Headless scenarios read the kicks of the stage being played: the newest controller answers.
   ck::Ref<KickManager> self(this);
-  ck::ScenarioProbe::SetKicks([self] { return self ? self->KickedBallCount : 0; });
+  ck::ScenarioProbe::Set("kicks", [self] { return self ? self->KickedBallCount : 0; });
 }
 
 ck::Transform* KickManager::LastOrbit() const { return Orbits.empty() ? nullptr : Orbits.back().Get(); }
@@ -174,43 +175,31 @@ void KickManager::OnEndDrag(const ck::PointerEventData&) {
     OrbitParent->gameObject().SetActive(false);
     if (player) {
       ++KickedBallCount;
-      ck::Ref<KickManager> self(this);
-      player->StartKick(
-          [self] {
-            if (self) self->KickBall();
-          },
-          nullptr);
+      player->StartKick(ck::BindToOwner(*this, [this] { KickBall(); }), nullptr);
     }
     if (KickedBallCount < MaxSoccerBallCount) StartNextBall();
     isKickable = false;
   } else if (!ready && player) {
-    ck::Ref<KickManager> self(this);
-    player->StartKick(nullptr, [self] {
-      if (self) self->isKickable = true;
-    });
+    player->StartKick(nullptr, ck::BindToOwner(*this, [this] { isKickable = true; }));
     isKickable = false;
   }
 }
 
 void KickManager::StartNextBall() {
-  ck::Ref<KickManager> self(this);
   const float g = Gravity();
   // As tuned: the division by g and the product with g cancel, so this waits sqrt(2 h) seconds.
   const float settle = std::sqrt(NextBallHeight * 2.0f / g * g);
   ck::Tweens::NewSequence()
       .AppendInterval(NextBallInterval)
-      .AppendCallback([self] {
-        KickManager* k = self.Get();
-        if (!k) return;
+      .AppendCallback([this] {
         ck::GameObject& ball =
-            ck::Instantiate(k->SoccerBallTemplate, k->BallFirstPosition + glm::vec3(0, k->NextBallHeight, 0),
-                            glm::quat(1, 0, 0, 0), &k->transform());
-        k->soccerBall = ball.GetComponent<SoccerBall>();
+            ck::Instantiate(SoccerBallTemplate, BallFirstPosition + glm::vec3(0, NextBallHeight, 0),
+                            glm::quat(1, 0, 0, 0), &transform());
+        soccerBall = ball.GetComponent<SoccerBall>();
       })
       .AppendInterval(settle)
-      .AppendCallback([self] {
-        if (self) self->isKickable = true;
-      });
+      .AppendCallback([this] { isKickable = true; })
+      .SetTarget(*this);
 }
 
 void KickManager::KickBall() {
@@ -233,15 +222,12 @@ void KickManager::KickBall() {
 }
 
 void KickManager::Lose() {
-  ck::Ref<KickManager> self(this);
   ck::Tweens::DelayedCall(
-      LoseDuration,
-      [self] {
-        KickManager* k = self.Get();
-        if (!k) return;
-        if (Variables::screenState != ScreenState::Game || k->KickedBallCount < k->MaxSoccerBallCount) return;
-        k->onLose.Invoke();
-        if (k->player) k->player->OnLose();
+      *this, LoseDuration,
+      [this] {
+        if (Variables::screenState != ScreenState::Game || KickedBallCount < MaxSoccerBallCount) return;
+        onLose.Invoke();
+        if (player) player->OnLose();
         Variables::screenState = ScreenState::Failed;
         ck::EventStream::Emit("lose", {});
         ck::Tweens::KillAll();

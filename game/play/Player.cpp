@@ -21,22 +21,19 @@ void Player::SetTrigger(std::string_view name) {
   if (animator_) animator_->SetTrigger(name);
 }
 
-void Player::StartKick(OnKickColliderEnter _onKickColliderEnter, OnKickComplete _onKickComplete) {
+void Player::StartKick(OnKickColliderEnter onKickColliderEnter_, OnKickComplete onKickComplete_) {
   SetTrigger(KICK);
-  onKickColliderEnter = std::move(_onKickColliderEnter);
+  onKickColliderEnter = std::move(onKickColliderEnter_);
   isWaitingForBall = true;
-  ck::Ref<Player> self(this);
   ck::Tweens::DelayedCall(
-      AfterKickWait,
-      [self, onComplete = std::move(_onKickComplete)] {
-        Player* p = self.Get();
-        if (!p) return;
-        p->SetTrigger(REVERSEWALK);
-        ck::Tween walk = ck::Tweens::Move(p->transform(), p->FirstPosition, p->WalkBackDuration);
+      *this, AfterKickWait,
+      [this, onComplete = std::move(onKickComplete_)] {
+        SetTrigger(REVERSEWALK);
+        ck::Tween walk = ck::Tweens::Move(transform(), FirstPosition, WalkBackDuration);
         walk.SetEase(ck::Ease::Linear);
         if (onComplete) walk.OnComplete(onComplete);
-        p->transform().SetRotation(p->FirstQuaternion);
-        p->isWaitingForBall = false;
+        transform().SetRotation(FirstQuaternion);
+        isWaitingForBall = false;
       },
       ck::Clock::Real);
 }

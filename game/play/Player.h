@@ -41,7 +41,7 @@ class Player : public ck::Component {
   glm::quat FirstQuaternion{1, 0, 0, 0};
 
   /// Begins a kick; either callback may be empty.
-  void StartKick(OnKickColliderEnter _onKickColliderEnter, OnKickComplete _onKickComplete);
+  void StartKick(OnKickColliderEnter onKickColliderEnter_, OnKickComplete onKickComplete_);
   /// Plays the defeat animation.
   void OnLose();
 

@@ -9,26 +9,26 @@
 namespace curvekick {
 
 void SoccerBall::Awake() {
-  _rigidbody = GetComponent<ck::Rigidbody>();
-  _transform = &transform();
-  const glm::vec3 p = _transform->position();
+  rigidbody_ = GetComponent<ck::Rigidbody>();
+  transform_ = &transform();
+  const glm::vec3 p = transform_->position();
   DefaultPosition = {p.x, 0.0f, p.z};
 }
 
 void SoccerBall::StartCurve(const glm::vec3& xcurveGravity) {
   xCurveGravity = xcurveGravity;
-  _isCurving = true;
+  isCurving_ = true;
 }
 
 void SoccerBall::FixedUpdate() {
-  if (_isCurving && _rigidbody) _rigidbody->AddForce(_rigidbody->mass * xCurveGravity, ck::ForceMode::Force);
-  if (_isReady) {
-    const glm::vec3 p = _transform->position();
-    if (glm::distance(glm::vec3(p.x, 0.0f, p.z), DefaultPosition) > ReadyRange) _isReady = false;
+  if (isCurving_ && rigidbody_) rigidbody_->AddForce(rigidbody_->mass * xCurveGravity, ck::ForceMode::Force);
+  if (isReady_) {
+    const glm::vec3 p = transform_->position();
+    if (glm::distance(glm::vec3(p.x, 0.0f, p.z), DefaultPosition) > ReadyRange) isReady_ = false;
   }
 }
 
-void SoccerBall::OnCollisionEnter(const ck::Collision&) { _isCurving = false; }
+void SoccerBall::OnCollisionEnter(const ck::Collision&) { isCurving_ = false; }
 
 void SoccerBall::Register(ck::ComponentRegistry& registry) {
   registry.Register<SoccerBall>("SoccerBall").Field("ReadyRange", &SoccerBall::ReadyRange);

@@ -20,11 +20,11 @@ class SoccerBall : public ck::Component {
   float ReadyRange = 0.5f;
 
   /// The ball's own physics body (null when the object has none).
-  ck::Rigidbody* rigidbody() const { return _rigidbody.Get(); }
+  ck::Rigidbody* rigidbody() const { return rigidbody_.Get(); }
   /// Whether the sideways acceleration is applied.
-  bool isCurving() const { return _isCurving; }
+  bool isCurving() const { return isCurving_; }
   /// Whether the ball still sits at its placing spot; once false, false for good.
-  bool isReady() const { return _isReady; }
+  bool isReady() const { return isReady_; }
   /// Sideways acceleration applied while curving (world units per second squared).
   glm::vec3 xCurveGravity{0.0f};
   /// Placing spot: world x and z at creation, y = 0.
@@ -40,10 +40,10 @@ class SoccerBall : public ck::Component {
   static void Register(ck::ComponentRegistry& registry);
 
  private:
-  ck::Ref<ck::Rigidbody> _rigidbody;
-  ck::Ref<ck::Transform> _transform;
-  bool _isCurving = false;
-  bool _isReady = true;
+  ck::Ref<ck::Rigidbody> rigidbody_;
+  ck::Ref<ck::Transform> transform_;
+  bool isCurving_ = false;
+  bool isReady_ = true;
 };
 
 }  // namespace curvekick

@@ -13,7 +13,7 @@
 namespace curvekick {
 
 void ClearCanvasManager::OnStart() {
-  _i = this;
+  i_ = this;
   SetScreenAction(ScreenState::Clear);
   nextButton->onClick.Add(*this, [this] { OnClickNextButton(); });
   gameObject().SetActive(false);

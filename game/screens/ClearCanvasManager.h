@@ -22,7 +22,7 @@ class ClearCanvasManager : public BaseCanvasManager {
   ck::Ref<UICameraController> uICameraController;  ///< owns the confetti; scene-set
 
   /// The instance, set in OnStart.
-  static const ck::Ref<ClearCanvasManager>& i() { return _i; }
+  static const ck::Ref<ClearCanvasManager>& i() { return i_; }
 
   void OnStart() override;
 
@@ -35,7 +35,7 @@ class ClearCanvasManager : public BaseCanvasManager {
  private:
   void OnClickNextButton();
 
-  static inline ck::Ref<ClearCanvasManager> _i;
+  static inline ck::Ref<ClearCanvasManager> i_;
 };
 
 }  // namespace curvekick

@@ -9,7 +9,7 @@
 namespace curvekick {
 
 void FailedCanvasManager::OnStart() {
-  _i = this;
+  i_ = this;
   SetScreenAction(ScreenState::Failed);
   restartButton->onClick.Add(*this, [this] { OnClickRestartButton(); });
   gameObject().SetActive(false);

@@ -17,7 +17,7 @@ class FailedCanvasManager : public BaseCanvasManager {
   ck::Ref<ck::Button> restartButton;  ///< scene-set
 
   /// The instance, set in OnStart.
-  static const ck::Ref<FailedCanvasManager>& i() { return _i; }
+  static const ck::Ref<FailedCanvasManager>& i() { return i_; }
 
   void OnStart() override;
 
@@ -30,7 +30,7 @@ class FailedCanvasManager : public BaseCanvasManager {
  private:
   void OnClickRestartButton();
 
-  static inline ck::Ref<FailedCanvasManager> _i;
+  static inline ck::Ref<FailedCanvasManager> i_;
 };
 
 }  // namespace curvekick

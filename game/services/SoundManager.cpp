@@ -13,7 +13,7 @@
 namespace curvekick {
 
 void SoundManager::Awake() {
-  if (!_i) _i = this;
+  if (!i_) i_ = this;
   audioSource = GetComponent<ck::AudioSource>();
 }
 

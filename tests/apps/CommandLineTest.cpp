@@ -22,6 +22,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(cl.events, "-");
   EXPECT_EQ(cl.seconds, 2.5);
   EXPECT_EQ(cl.screenshot, "out.png");
+  EXPECT_EQ(CommandLine::Parse({"--stage", "3"}).stage, 3);
 
   const CommandLine check = CommandLine::Parse({"check-scenes", "--assets", "x"});
   EXPECT_EQ(check.command, CommandLine::Command::CheckScenes);
@@ -43,6 +44,9 @@ TEST(CommandLineTest, BadInputNamesTheProblem) {
       {{"--headless", "--screen", "0x100"}, "--screen expects"},
       {{"--headless", "--seconds", "soon"}, "--seconds expects"},
       {{"--headless", "--seconds", "-3"}, "--seconds expects"},
+      {{"--headless", "--stage", "0"}, "--stage expects a stage number from 1"},
+      {{"--headless", "--stage", "two"}, "--stage expects"},
+      {{"--headless", "--stage"}, "--stage needs a value"},
       {{"--scenario", "s.json"}, "--scenario needs --headless"},
       {{"--screenshot", "a.png"}, "--screenshot needs --headless"},
       {{"check-scenes", "--headless"}, "check-scenes takes only --assets"},

@@ -104,8 +104,8 @@ TEST_F(ScenarioRunnerTest, ADragShorterThanAFrameStillMovesOnce) {
 }
 
 TEST_F(ScenarioRunnerTest, WaitForTakesNoFrameOnceItHoldsAndStopsTheRunOnTimeout) {
-  ScenarioProbe::SetStage([this] { return engine.frameCount() >= 10 ? 2 : 1; });
-  ScenarioProbe::SetScreen([] { return std::string("Game"); });
+  ScenarioProbe::Set("stage", [this] { return engine.frameCount() >= 10 ? 2 : 1; });
+  ScenarioProbe::Set("screen", [] { return std::string("Game"); });
   const long long frames = Run(R"([{"wait_for": {"stage": 2, "screen": "Game"}, "timeout": 1},
                                    {"wait_for": {"stage": 2}},
                                    {"wait_for": {"stage": 3, "screen": "Game"}, "timeout": 0.1},

@@ -25,6 +25,8 @@ TEST(ScenarioTest, ReadsTheDocumentedExample) {
                                      "s.json");
   EXPECT_EQ(s.screenWidth, 1080);
   EXPECT_EQ(s.seed, 7u);
+  EXPECT_FALSE(s.stage);
+  EXPECT_EQ(Scenario::Parse(R"({"stage": 3})", "s.json").stage, 3);
   ASSERT_EQ(s.data.size(), 2u);
   EXPECT_EQ(s.data[0], (std::pair<std::string, std::string>{"save", "{\"coinCount\":5}"}));
   EXPECT_EQ(s.data[1].second, R"({"a":1})");  // non-string values are kept as JSON text
@@ -52,6 +54,8 @@ TEST(ScenarioTest, BadFilesNameTheFileStepAndField) {
       {R"({"stepz": []})", "s.json: unknown field \"stepz\""},
       {R"({"screen": [1080]})", "s.json: \"screen\" must be [width, height]"},
       {R"({"seed": -4})", "s.json: \"seed\" must be a whole number"},
+      {R"({"stage": 0})", "s.json: \"stage\" must be a stage number from 1"},
+      {R"({"stage": "3"})", "s.json: \"stage\" must be a stage number"},
       {R"({"now": "22/12/2026"})", "s.json: \"now\" must be a local time"},
       {R"({"steps": [{"wait": 1}, {"jump": 2}]})", "s.json: step 2 (\"jump\"): unknown step kind"},
       {R"({"steps": [{}]})", "s.json: step 1: no step kind"},

@@ -207,7 +207,7 @@ TEST(UserDataDirTest, FollowsXdgDataHomeElseHome) {
     } else {
       unsetenv("XDG_DATA_HOME");
     }
-    EXPECT_EQ(UserDataDir(), std::filesystem::path(c.expected)) << (c.xdg ? c.xdg : "(unset)");
+    EXPECT_EQ(UserDataDir("curvekick"), std::filesystem::path(c.expected)) << (c.xdg ? c.xdg : "(unset)");
   }
   oldXdg ? setenv("XDG_DATA_HOME", savedXdg.c_str(), 1) : unsetenv("XDG_DATA_HOME");
   oldHome ? setenv("HOME", savedHome.c_str(), 1) : unsetenv("HOME");

@@ -197,6 +197,23 @@ TEST_F(TweenTest, KillByTargetAndDestroyedTargetsEndQuietly) {
   EXPECT_EQ(manager.ActiveCount(), 0);
 }
 
+TEST_F(TweenTest, DelayedCallsDieWithTheirOwner) {
+  Transform& kept = NewObject("kept");
+  Transform& gone = NewObject("gone");
+  Tweens::DelayedCall(kept, 0.5f, Note("kept"));
+  Tweens::DelayedCall(gone, 0.5f, Note("gone"));
+  Tweens::DelayedCall(gone.gameObject(), 0.5f, Note("gone-object"), Clock::Real);
+  Tweens::DelayedCall(kept, 0.5f, Note("killed"));
+  Run(0.25f);
+  EXPECT_EQ(Tweens::Kill(kept), 2);  // the owner finds its calls
+  Tweens::DelayedCall(kept, 0.5f, Note("kept"));
+  GameObject::Destroy(gone.gameObject());
+  engine.world().FlushDestroyed();
+  Run(1.0f);
+  EXPECT_EQ(log, std::vector<std::string>{"kept"});
+  EXPECT_EQ(manager.ActiveCount(), 0);
+}
+
 TEST_F(TweenTest, AReactionThatThrowsIsLoggedAndTheTweensGoOn) {
   std::vector<std::string> errors;
   const Log::SinkId sink = Log::AddSink([&](LogLevel level, const std::string& m) {

@@ -8,7 +8,7 @@
 
 #include "game/flow/SaveData.h"
 #include "game/flow/SaveDataManager.h"
-#include "tests/game/flow/FlowHarness.h"
+#include "tests/support/FlowHarness.h"
 
 namespace curvekick {
 namespace {

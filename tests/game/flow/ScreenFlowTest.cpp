@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/flow/BaseCanvasManager.h"
-#include "tests/game/flow/FlowHarness.h"
+#include "tests/support/FlowHarness.h"
 
 namespace curvekick {
 namespace {
@@ -70,7 +70,7 @@ class ScreenFlowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Calls().clear();
-    testing::RegisterEverything();
+    RegisterAllComponents();
     ck::ComponentRegistry::Instance()
         .Register<ProbeCanvas>("ProbeCanvas")
         .Field("screen", &ProbeCanvas::screen)

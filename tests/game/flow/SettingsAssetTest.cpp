@@ -7,7 +7,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Assets.h"
-#include "tests/game/flow/FlowHarness.h"
+#include "tests/support/FlowHarness.h"
 
 namespace curvekick {
 namespace {
@@ -15,8 +15,8 @@ namespace {
 class SettingsAssetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::ResetGameState();
-    testing::RegisterEverything();
+    ProcessState::Reset();
+    RegisterAllComponents();
     ck::Log::SetStderr(false);
     sink_ = ck::Log::AddSink([this](ck::LogLevel level, const std::string& m) {
       if (level == ck::LogLevel::Error) errors_.push_back(m);
@@ -25,11 +25,11 @@ class SettingsAssetTest : public ::testing::Test {
   void TearDown() override {
     ck::Log::RemoveSink(sink_);
     ck::Assets::ResetRoots();
-    testing::ResetGameState();
+    ProcessState::Reset();
   }
   void Roots(std::vector<std::filesystem::path> roots) {
     ck::Assets::SetRoots(std::move(roots));
-    testing::ResetGameState();
+    ProcessState::Reset();
   }
 
   std::vector<std::string> errors_;

@@ -10,7 +10,7 @@
 #include "engine/core/Errors.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
-#include "tests/game/flow/FlowHarness.h"
+#include "tests/support/FlowHarness.h"
 
 namespace curvekick {
 namespace {
@@ -19,11 +19,11 @@ namespace {
 class StageTransManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    StageTransManager::ResetForTests();
-    testing::RegisterEverything();
+    ProcessState::Reset();
+    RegisterAllComponents();
     scenes_ = &engine_.AddSubsystem(std::make_unique<ck::SceneManager>(engine_.world()));
   }
-  void TearDown() override { StageTransManager::ResetForTests(); }
+  void TearDown() override { ProcessState::Reset(); }
 
   void Build(int stages) {
     const auto dir = testing::kFlowFixtures / "scenes";

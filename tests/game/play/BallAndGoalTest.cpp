@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "PlayFixture.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/play/Goal.h"
+#include "tests/support/PlayFixture.h"
 
 namespace curvekick::test {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "PlayFixture.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/PointerEventData.h"
+#include "tests/support/PlayFixture.h"
 
 namespace curvekick::test {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/screens/GameCanvasManager.h"
-#include "tests/game/flow/FlowHarness.h"
+#include "tests/support/FlowHarness.h"
 
 namespace curvekick {
 namespace {

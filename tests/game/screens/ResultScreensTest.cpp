@@ -8,7 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
-#include "tests/game/flow/FlowHarness.h"
+#include "tests/support/FlowHarness.h"
 
 namespace curvekick {
 namespace {

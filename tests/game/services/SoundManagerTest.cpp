@@ -12,7 +12,7 @@
 #include "game/flow/SaveData.h"
 #include "game/flow/SoundResourceSO.h"
 #include "game/services/SoundManager.h"
-#include "tests/game/flow/FlowHarness.h"
+#include "tests/support/FlowHarness.h"
 
 namespace curvekick {
 namespace {

@@ -1,5 +1,6 @@
 // Plays the shipped stages headless, through the real binary, the real assets and the real input path
 // (scripted drags on the stage's swipe surface, taps on the result screens' buttons).
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,45 @@ TEST_F(StageScenarioTest, RandomTapsAndDragsNeverLogAnError) {
   for (const json& e : r.OfType("log")) EXPECT_NE(e["level"], "error") << e.dump();
   EXPECT_FALSE(r.OfType("kick").empty());
   EXPECT_GT(Loads(r).size(), 2u);
+}
+
+// --stage N and a scenario's "stage" start the run at stage N after the usual launch (splash first);
+// the option wins over the file. A stage the build list does not have, or no stage number at all, is bad
+// input.
+TEST_F(StageScenarioTest, ARunStartsAtTheGivenStage) {
+  const Outcome r = Curvekick(
+      {"--headless", "--assets", CK_STAGE_ASSETS, "--stage", "3", "--events", "-", "--seconds", "4"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto loads = r.OfType("scene_loaded");
+  ASSERT_EQ(loads.size(), 2u) << r.out;
+  EXPECT_EQ(loads[0]["build_index"], 0);
+  EXPECT_EQ(loads[1]["build_index"], 3);
+  EXPECT_EQ(loads[1]["stage"], 3);
+  EXPECT_EQ(r.events.back()["stage"], 3);
+
+  const std::string scenario = (folder_.path() / "stage.json").string();
+  std::ofstream(scenario) << R"({"stage": 4, "steps": [{"wait_for": {"screen": "Game", "stage": 4}}]})";
+  const Outcome fromFile =
+      Curvekick({"--headless", "--assets", CK_STAGE_ASSETS, "--scenario", scenario, "--events", "-"});
+  ASSERT_EQ(fromFile.status, 0) << Failures(fromFile);
+  EXPECT_EQ(Loads(fromFile), (std::vector<int>{0, 4}));
+  const Outcome optionWins = Curvekick({"--headless", "--assets", CK_STAGE_ASSETS, "--scenario", scenario,
+                                        "--stage", "2", "--events", "-", "--seconds", "4"});
+  EXPECT_EQ(Loads(optionWins), (std::vector<int>{0, 2}));
+
+  struct Case {
+    std::string stage, message;
+  };
+  for (const Case& c : {Case{"0", "--stage expects a stage number"}, Case{"x", "--stage expects"},
+                        Case{"-2", "--stage expects"}, Case{"6", "stage 6 is beyond the build list"}}) {
+    const Outcome bad = Curvekick({"--headless", "--assets", CK_STAGE_ASSETS, "--stage", c.stage});
+    EXPECT_EQ(bad.status, 2) << c.stage;
+    EXPECT_NE(bad.err.find(c.message), std::string::npos) << bad.err;
+  }
+  std::ofstream(scenario) << R"({"stage": 0, "steps": []})";
+  const Outcome badFile = Curvekick({"--headless", "--assets", CK_STAGE_ASSETS, "--scenario", scenario});
+  EXPECT_EQ(badFile.status, 2);
+  EXPECT_NE(badFile.err.find("\"stage\" must be a stage number"), std::string::npos) << badFile.err;
 }
 
 TEST_F(StageScenarioTest, SameScenarioGivesTheSameStream) {

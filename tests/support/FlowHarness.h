@@ -21,24 +21,20 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioDevice.h"
-#include "engine/audio/RegisterAudioComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/EventStream.h"
 #include "engine/platform/ScenarioProbe.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/scene/Assets.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/RegisterSceneComponents.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/MemoryStore.h"
 #include "engine/storage/Storage.h"
-#include "engine/ui/UiComponents.h"
-#include "game/GameComponents.h"
+#include "game/RegisterAllComponents.h"
 #include "game/flow/DebugSettingSO.h"
 #include "game/flow/GameSettingSO.h"
+#include "game/flow/ProcessState.h"
 #include "game/flow/SaveData.h"
 #include "game/flow/SoundResourceSO.h"
 #include "game/flow/StageTransManager.h"
@@ -48,28 +44,6 @@
 namespace curvekick::testing {
 
 inline const std::filesystem::path kFlowFixtures = CK_FLOW_FIXTURES;
-
-/// Puts every process-wide piece of game state back to what a new process has.
-inline void ResetGameState() {
-  Variables::screenState = ScreenState::Game;
-  StageTransManager::ResetForTests();
-  SaveData::ResetForTests();
-  GameSettingSO::Unload();
-  DebugSettingSO::Unload();
-  SoundResourceSO::Unload();
-  VibrateSettingSO::Unload();
-  ck::Resources::ClearCache();
-}
-
-/// Registers every type the launch scene and the fixture stages use.
-inline void RegisterEverything() {
-  ck::ComponentRegistry& registry = ck::ComponentRegistry::Instance();
-  ck::RegisterSceneComponents(registry);
-  ck::RegisterRenderComponents(registry);
-  ck::RegisterUiComponents(registry);
-  ck::RegisterAudioComponents(registry);
-  RegisterGameComponents(registry);
-}
 
 class FlowRun {
  public:
@@ -88,13 +62,13 @@ class FlowRun {
   };
 
   explicit FlowRun(Options options) {
-    ResetGameState();
+    ProcessState::Reset();
     std::vector<std::filesystem::path> roots;
     if (options.assetsFirst) roots.push_back(*options.assetsFirst);
     roots.push_back(CK_SOURCE_ASSETS);
     roots.push_back(CK_GENERATED_ASSETS);
     ck::Assets::SetRoots(roots);
-    RegisterEverything();
+    RegisterAllComponents();
     ck::Log::SetStderr(false);
     ck::EventStream::Open(
         [this](const std::string& line) { events_.push_back(nlohmann::json::parse(line)); });
@@ -114,8 +88,8 @@ class FlowRun {
     engine_ = std::make_unique<ck::Engine>();
     auto& scenes = engine_->AddSubsystem(std::make_unique<ck::SceneManager>(engine_->world()));
     scenes.sceneLoaded.Add([](int buildIndex) {
-      ck::EventStream::Emit(
-          "scene_loaded", {{"build_index", buildIndex}, {"stage", ck::ScenarioProbe::Stage().value_or(-1)}});
+      ck::EventStream::Emit("scene_loaded", {{"build_index", buildIndex},
+                                             {"stage", ck::ScenarioProbe::Get("stage").value_or(-1)}});
     });
 
     nlohmann::json launch = ck::SceneLoader::ReadJsonFile(
@@ -142,11 +116,10 @@ class FlowRun {
     engine_.reset();
     ck::Log::RemoveSink(logSink_);
     ck::EventStream::Close();
-    ck::ScenarioProbe::Reset();
     ck::Storage::Set(nullptr);
     ck::Audio::Set(nullptr);
     ck::Assets::ResetRoots();
-    ResetGameState();
+    ProcessState::Reset();
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);
   }

@@ -1,6 +1,6 @@
-#include "game/GameComponents.h"
+#include "game/flow/RegisterFlowComponents.h"
 
-#include "engine/audio/AudioClipCodec.h"
+#include "engine/audio/AudioClipCodec.h"  // the codec of the sound resources' clip fields
 #include "engine/scene/ComponentRegistry.h"
 #include "game/flow/DebugSettingSO.h"
 #include "game/flow/GameSettingSO.h"
@@ -9,18 +9,6 @@
 #include "game/flow/SoundResourceSO.h"
 #include "game/flow/UIManager.h"
 #include "game/flow/VibrateSettingSO.h"
-#include "game/play/EventTriggerController.h"
-#include "game/play/Goal.h"
-#include "game/play/KickManager.h"
-#include "game/play/Player.h"
-#include "game/play/SoccerBall.h"
-#include "game/play/SwipeInput.h"
-#include "game/screens/ClearCanvasManager.h"
-#include "game/screens/FailedCanvasManager.h"
-#include "game/screens/GameCanvasManager.h"
-#include "game/screens/SplashCanvasManager.h"
-#include "game/screens/UICameraController.h"
-#include "game/services/SoundManager.h"
 
 namespace curvekick {
 
@@ -46,32 +34,15 @@ void RegisterSettings(ck::ComponentRegistry& registry) {
 
 }  // namespace
 
-void RegisterGameComponents(ck::ComponentRegistry& registry) {
+void RegisterFlowComponents(ck::ComponentRegistry& registry) {
   registry.RegisterEnum<ScreenState>({{"Game", ScreenState::Game},
                                       {"Clear", ScreenState::Clear},
                                       {"Failed", ScreenState::Failed},
                                       {"Login", ScreenState::Login},
                                       {"Splash", ScreenState::Splash}});
   RegisterSettings(registry);
-
-  // flow
   UIManager::Register(registry);
   SaveDataManager::Register(registry);
-  // screens
-  SplashCanvasManager::Register(registry);
-  GameCanvasManager::Register(registry);
-  ClearCanvasManager::Register(registry);
-  FailedCanvasManager::Register(registry);
-  UICameraController::Register(registry);
-  // services
-  SoundManager::Register(registry);
-  // play
-  SwipeInput::Register(registry);
-  EventTriggerController::Register(registry);
-  SoccerBall::Register(registry);
-  Player::Register(registry);
-  Goal::Register(registry);
-  KickManager::Register(registry);
 }
 
 }  // namespace curvekick

@@ -4,19 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/animation/AnimationComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/physics/PhysicsComponents.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Assets.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/RegisterSceneComponents.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/UiComponents.h"
-#include "game/GameComponents.h"
+#include "game/RegisterAllComponents.h"
+#include "game/flow/ProcessState.h"
 #include "game/flow/Variables.h"
 #include "game/play/KickManager.h"
 #include "game/play/Player.h"
@@ -31,23 +26,20 @@ class PlayFixture : public ::testing::Test {
 
   void SetUp() override {
     ck::Log::SetStderr(false);
-    auto& registry = ck::ComponentRegistry::Instance();
-    ck::RegisterSceneComponents(registry);
-    ck::RegisterPhysicsComponents(registry);
-    ck::RegisterRenderComponents(registry);
-    ck::RegisterUiComponents(registry);
-    ck::RegisterAnimationComponents(registry);
-    RegisterGameComponents(registry);
+    RegisterAllComponents();
     ck::Assets::SetRoots({CK_PLAY_FIXTURES});
     ck::SceneLoader::ClearCache();
     ck::Screen::SetSize(1080, 1920);
-    Variables::screenState = ScreenState::Game;
+    ProcessState::Reset();
     ck::SceneLoader::LoadScene(engine.world(), "scenes/kick.json");
     kick = engine.world().FindObjectOfType<KickManager>();
     ball = engine.world().Find("Ball")->GetComponent<SoccerBall>();
     player = engine.world().FindObjectOfType<Player>();
   }
-  void TearDown() override { ck::Log::SetStderr(true); }
+  void TearDown() override {
+    ProcessState::Reset();
+    ck::Log::SetStderr(true);
+  }
 
   /// Lets `seconds` of game time pass in 1/60 s frames.
   void Run(double seconds) {

@@ -1,0 +1,7 @@
+#include "game/figures/RegisterFiguresComponents.h"
+
+namespace curvekick {
+
+void RegisterFiguresComponents(ck::ComponentRegistry& /*registry*/) {}
+
+}  // namespace curvekick

@@ -1,0 +1,22 @@
+#include "game/play/RegisterPlayComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "game/play/EventTriggerController.h"
+#include "game/play/Goal.h"
+#include "game/play/KickManager.h"
+#include "game/play/Player.h"
+#include "game/play/SoccerBall.h"
+#include "game/play/SwipeInput.h"
+
+namespace curvekick {
+
+void RegisterPlayComponents(ck::ComponentRegistry& registry) {
+  SwipeInput::Register(registry);
+  EventTriggerController::Register(registry);
+  SoccerBall::Register(registry);
+  Player::Register(registry);
+  Goal::Register(registry);
+  KickManager::Register(registry);
+}
+
+}  // namespace curvekick
