@@ -82,6 +82,11 @@ class Engine {
   void StopCoroutinesOf(const Component& owner);
   void StopCoroutinesOf(const GameObject& object);
 
+  /// Before a requested scene load (called by the scene manager): stops the coroutines started in a frame
+  /// since `requestFrame`, then runs every subsystem's OnSceneLoad. Nothing started while a load was
+  /// pending outlives the load, whatever object it belongs to.
+  void BeforeSceneLoad(long long requestFrame);
+
   // Application state (reached through Application).
   struct AppState {
     int targetFrameRate = 60;
@@ -103,6 +108,7 @@ class Engine {
     Ref<Component> owner;
     const GameObject* object;
     std::shared_ptr<CoroutineState> state;
+    long long startFrame;
   };
   struct Entry {
     std::type_index type;

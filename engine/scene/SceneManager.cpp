@@ -44,6 +44,7 @@ const std::string& SceneManager::GetScenePathByBuildIndex(int buildIndex) const 
 
 void SceneManager::LoadScene(int buildIndex) {
   CheckIndex(buildIndex);
+  if (!pending_) requestFrame_ = Engine::Exists() ? Engine::Current().frameCount() : 0;
   pending_ = buildIndex;
 }
 
@@ -62,6 +63,7 @@ void SceneManager::OnEndOfFrame() {
   if (!pending_) return;
   const int buildIndex = *pending_;
   pending_.reset();
+  if (Engine::Exists()) Engine::Current().BeforeSceneLoad(requestFrame_);
   try {
     LoadSceneNow(buildIndex);
   } catch (const std::exception& e) {

@@ -62,6 +62,7 @@ class SceneManager : public Subsystem {
   World* world_ = nullptr;
   std::vector<std::string> buildList_;
   std::optional<int> pending_;
+  long long requestFrame_ = 0;  // the frame of the first request of the pending load
   std::optional<std::string> loadError_;
   int active_ = -1;
 };

@@ -29,6 +29,17 @@ TweenManager& TweenManager::Current() {
 
 void TweenManager::OnTweens() { Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); }
 
+void TweenManager::OnSceneLoad(long long requestFrame) {
+  // Quietly, as if they had never started: their reactions belong to the world the load replaces.
+  ++busy_;
+  for (std::uint32_t i : active_) {
+    const TweenSlot& s = Slot(i);
+    if (s.state == State::Alive && !s.nested && s.createdFrame >= requestFrame) KillSlot(i, true);
+  }
+  --busy_;
+  FreeDeadSlots();
+}
+
 std::uint32_t TweenManager::Allocate() {
   if (free_.empty()) {
     chunks_.push_back(std::make_unique<TweenSlot[]>(kChunkSize));
@@ -45,6 +56,7 @@ std::uint32_t TweenManager::Allocate() {
   s.clock = Clock::Scaled;
   s.loops = 1;
   s.completedLoops = 0;
+  s.createdFrame = Engine::Exists() ? Engine::Current().frameCount() : 0;
   s.duration = s.delay = s.position = 0;
   s.seqLoop = 0;
   s.seqPlayed = s.lastStart = 0;

@@ -61,7 +61,8 @@ struct TweenSlot {
   Clock clock = Clock::Scaled;
   int loops = 1;  // -1: endless
   int completedLoops = 0;
-  float duration = 0;  // one loop, seconds
+  long long createdFrame = 0;  // the engine's frame count when the tween was made
+  float duration = 0;          // one loop, seconds
   float delay = 0;
   float position = 0;  // seconds since creation, delay included, across loops
 
