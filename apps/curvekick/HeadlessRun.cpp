@@ -77,7 +77,7 @@ int HeadlessRun::Run(const CommandLine& options) {
 
     const SceneManager& scenes = session.scenes();
     MainLoop::RunHeadless(session.engine(), [&] {
-      if (scenes.failedLoad()) return false;
+      if (scenes.failedLoad() || events.failed()) return false;
       if (runner && !runner->BeforeFrame()) return false;
       if (capped && frames >= frameCap) return false;
       ++frames;
@@ -104,6 +104,7 @@ int HeadlessRun::Run(const CommandLine& options) {
     }
     session.EmitEnd();
     events.Close();  // `end` is the last line: nothing from the teardown follows it
+    events.ThrowIfFailed();
   }
   return status;
 }

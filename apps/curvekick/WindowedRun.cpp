@@ -83,6 +83,7 @@ int WindowedRun::Run(const CommandLine& options) {
     throw LoadError(*failed);
   }
   session.EmitEnd();
+  events.ThrowIfFailed();
   return 0;
 }
 
