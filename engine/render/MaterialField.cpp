@@ -4,6 +4,8 @@
 #include <iterator>
 #include <string>
 
+#include "engine/render/Textures.h"
+
 namespace ck {
 
 void ReadMaterialDesc(const nlohmann::json& value, Material::Desc& desc, ReadContext& ctx) {
@@ -17,7 +19,7 @@ void ReadMaterialDesc(const nlohmann::json& value, Material::Desc& desc, ReadCon
       throw FieldError("unknown material member \"" + key + "\"", "." + key);
     ctx.Nested("." + key, [&] {
       if (key == "color") desc.color = ReadAs<Color>(member, ctx);
-      if (key == "texture") desc.texture = ReadAs<std::string>(member, ctx);
+      if (key == "texture") desc.texture = Textures::ReadName(member, ctx);
       if (key == "tiling") desc.tiling = ReadAs<glm::vec2>(member, ctx);
       if (key == "offset") desc.offset = ReadAs<glm::vec2>(member, ctx);
       if (key == "unlit") desc.unlit = ReadAs<bool>(member, ctx);

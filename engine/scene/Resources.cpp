@@ -14,7 +14,11 @@ struct Cache {
   std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> json;
   std::map<std::string, std::shared_ptr<void>> typed;
   // Declared record types by path; kept across ClearCache.
-  std::map<std::string, std::function<void(const nlohmann::json&, const std::string&)>, std::less<>> checks;
+  struct Declared {
+    bool required;
+    std::function<void(const nlohmann::json&, const std::string&)> check;
+  };
+  std::map<std::string, Declared, std::less<>> checks;
 };
 
 Cache& TheCache() {
@@ -69,14 +73,21 @@ void Resources::Store(const std::string& key, std::shared_ptr<void> value) {
   TheCache().typed[key] = std::move(value);
 }
 
-void Resources::AddCheck(std::string path,
-                         std::function<void(const nlohmann::json&, const std::string&)> check) {
-  TheCache().checks[std::move(path)] = std::move(check);
+void Resources::AddCheck(std::string path, bool required, AssetCheck check) {
+  TheCache().checks[std::move(path)] = {required, std::move(check)};
 }
 
 void Resources::Check(std::string_view path, const nlohmann::json& json, const std::string& file) {
   const auto& checks = TheCache().checks;
-  if (auto it = checks.find(path); it != checks.end()) it->second(json, file);
+  if (auto it = checks.find(path); it != checks.end()) it->second.check(json, file);
+}
+
+std::vector<std::string> Resources::MissingRequired() {
+  std::vector<std::string> missing;
+  for (const auto& [path, declared] : TheCache().checks)
+    if (declared.required && Assets::Resolve("Resources/" + path + ".json").empty())
+      missing.push_back("Resources/" + path + ".json");
+  return missing;
 }
 
 std::string Resources::FileOf(std::string_view path) {

@@ -93,6 +93,8 @@ std::optional<std::string> SceneManager::ValidateAll(const std::string& assetsRo
       const std::string path = data.substr(resources.size(), data.size() - resources.size() - json.size());
       Resources::Check(path, SceneLoader::ReadJsonFile(file.string(), shown), shown);
     }
+    if (const auto missing = Resources::MissingRequired(); !missing.empty())
+      throw LoadError(assetsRoot + "/" + missing.front() + ": missing, and the game cannot run without it");
   } catch (const std::exception& e) {
     error = e.what();
   }

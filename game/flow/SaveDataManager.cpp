@@ -60,14 +60,8 @@ void SaveDataManager::LoadSaveData() {
 }
 
 std::string SaveDataManager::GetDefaultJsonStr() {
-  try {
-    ck::FromJsonOverwrite(*defaultSaveDataJson.text, SaveData::i());
-    defaultReadable_ = true;
-  } catch (const ck::JsonError& e) {
-    defaultReadable_ = false;
-    ck::Log::Error("Resources/" + defaultSaveDataJson.path +
-                   ": the default save record cannot be read, nothing will be saved: " + e.what());
-  }
+  // Checked when the scene is read (an unreadable default is a load error), so this reads.
+  ck::FromJsonOverwrite(*defaultSaveDataJson.text, SaveData::i());
   return ck::ToJson(SaveData::i());
 }
 
@@ -76,8 +70,6 @@ void SaveDataManager::Save() {
     ck::Log::Info(kNoDefault);
     return;
   }
-  // Without a readable default a save would store records the game itself could not have made.
-  if (!defaultReadable_) return;
   SaveKeyStore(ck::ToJson(SaveData::i()));
 }
 
@@ -90,7 +82,16 @@ void SaveDataManager::SaveKeyStore(const std::string& jsonStr) {
 
 void SaveDataManager::Register(ck::ComponentRegistry& registry) {
   registry.Register<SaveDataManager>("SaveDataManager")
-      .Field("defaultSaveDataJson", &SaveDataManager::defaultSaveDataJson);
+      .Field("defaultSaveDataJson", &SaveDataManager::defaultSaveDataJson)
+      .Check("defaultSaveDataJson", [](const SaveDataManager& m) -> std::string {
+        if (!m.defaultSaveDataJson) return "";
+        try {
+          (void)ck::FromJson<SaveData>(*m.defaultSaveDataJson.text);
+        } catch (const ck::JsonError& e) {
+          return "Resources/" + m.defaultSaveDataJson.path + ": not a save record: " + e.what();
+        }
+        return "";
+      });
 }
 
 }  // namespace curvekick

@@ -41,8 +41,6 @@ class SaveDataManager : public ck::Component {
   void InitSaveDataInstance() {}
   void AddSaveDataInstance() {}
 
-  bool defaultReadable_ = true;  // false once the default record failed to read: nothing is saved
-
   static inline ck::Ref<SaveDataManager> i_;
 };
 

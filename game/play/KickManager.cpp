@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/OwnedCallback.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/EventStream.h"
 #include "engine/platform/ScenarioProbe.h"
@@ -18,6 +19,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "game/flow/Variables.h"
@@ -236,6 +238,13 @@ void KickManager::Lose() {
 }
 
 void KickManager::Register(ck::ComponentRegistry& registry) {
+  // The kick's flight and the next ball's wait divide by the vertical gravity: it must pull down.
+  ck::Resources::Declare<ck::PhysicsSettings>(
+      ck::PhysicsSettings::kResourcePath, [](const ck::PhysicsSettings& p) {
+        return p.gravity.y < 0 ? ""
+                               : "field \"gravity\": the kick needs a downward gravity (y < 0), got y = " +
+                                     Shown(p.gravity.y);
+      });
   registry.Register<KickManager>("KickManager")
       .Field("soccerBall", &KickManager::soccerBall)
       .Field("KickYAngle", &KickManager::KickYAngle)

@@ -1,11 +1,13 @@
 // The save record's load and write-back, through the launch scene's SaveDataManager and an in-memory
 // store. The fixture default record differs from the constructor defaults in every member.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/core/Errors.h"
 #include "game/flow/SaveData.h"
 #include "game/flow/SaveDataManager.h"
 #include "tests/support/FlowHarness.h"
@@ -105,21 +107,18 @@ TEST(SaveDataManagerTest, UnreadableMembersTakeTheDefaultsAndTheStoredTextIsKept
   }
 }
 
-TEST(SaveDataManagerTest, AnUnreadableDefaultRecordWritesNothing) {
+// An unreadable default record is an error of the launch scene: the game does not start on it, and
+// nothing (a record dated 0-0-0) is written.
+TEST(SaveDataManagerTest, AnUnreadableDefaultRecordIsALoadErrorAndWritesNothing) {
   FlowRun::Options o;
   o.assetsFirst = testing::kFlowFixtures / "bad_default";
-  for (const bool stored : {false, true}) {
-    if (stored) o.data = {{"save", R"({"coinCount":40})"}};
+  o.data = {{"save", R"({"coinCount":40})"}};
+  try {
     FlowRun run(o);
-    SaveDataManager::i()->Save();
-    EXPECT_TRUE(Saves(run).empty());
-    EXPECT_EQ(run.store().GetString("save"),
-              stored ? std::optional<std::string>(R"({"coinCount":40})") : std::nullopt);
-    EXPECT_EQ(SaveData::i().coinCount, stored ? 40 : 0);  // the stored record is still read
-    const auto errors = run.LogMessages("error");
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("DefaultSaveData: the default save record cannot be read"), std::string::npos)
-        << errors[0];
+    FAIL() << "the launch scene loaded";
+  } catch (const ck::LoadError& e) {
+    EXPECT_THAT(e.what(), ::testing::HasSubstr(
+                              "field \"defaultSaveDataJson\": Resources/DefaultSaveData: not a save record"));
   }
 }
 
