@@ -82,12 +82,19 @@ void Resources::Check(std::string_view path, const nlohmann::json& json, const s
   if (auto it = checks.find(path); it != checks.end()) it->second.check(json, file);
 }
 
-std::vector<std::string> Resources::MissingRequired() {
-  std::vector<std::string> missing;
-  for (const auto& [path, declared] : TheCache().checks)
-    if (declared.required && Assets::Resolve("Resources/" + path + ".json").empty())
-      missing.push_back("Resources/" + path + ".json");
-  return missing;
+void Resources::CheckDeclared() {
+  for (const auto& [path, declared] : TheCache().checks) {
+    const std::filesystem::path file = Assets::Resolve("Resources/" + path + ".json");
+    if (file.empty()) {
+      if (!declared.required) continue;
+      const auto& roots = Assets::Roots();
+      const std::string relative = "Resources/" + path + ".json";
+      throw LoadError((roots.empty() ? relative : Assets::Display(roots.front() / relative)) +
+                      ": missing, and the game cannot run without it");
+    }
+    const std::string shown = Assets::Display(file);
+    declared.check(SceneLoader::ReadJsonFile(file.string(), shown), shown);
+  }
 }
 
 std::string Resources::FileOf(std::string_view path) {

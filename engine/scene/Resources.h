@@ -63,8 +63,9 @@ class Resources {
   static void Require(std::string path, std::function<std::string(const T&)> check = {}) {
     AddCheck(std::move(path), true, Checker<T>(std::move(check)));
   }
-  /// The resource paths that must exist (Require) and have no file; "Resources/<path>.json" each.
-  static std::vector<std::string> MissingRequired();
+  /// Checks every declared asset that exists and that every required one does (at a launch, so a broken
+  /// settings file is bad input there as in check-scenes); throws LoadError naming the first bad file.
+  static void CheckDeclared();
   /// Checks a parsed asset against the record declared for `path`, if any; throws LoadError.
   static void Check(std::string_view path, const nlohmann::json& json, const std::string& file);
 

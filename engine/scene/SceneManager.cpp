@@ -68,7 +68,7 @@ void SceneManager::OnEndOfFrame() {
     LoadSceneNow(buildIndex);
   } catch (const std::exception& e) {
     if (!loadError_) loadError_ = e.what();
-    Log::Error(std::string("scene load failed: ") + e.what());
+    if (!ownerReports_) Log::Error(std::string("scene load failed: ") + e.what());
   }
 }
 
@@ -93,8 +93,7 @@ std::optional<std::string> SceneManager::ValidateAll(const std::string& assetsRo
       const std::string path = data.substr(resources.size(), data.size() - resources.size() - json.size());
       Resources::Check(path, SceneLoader::ReadJsonFile(file.string(), shown), shown);
     }
-    if (const auto missing = Resources::MissingRequired(); !missing.empty())
-      throw LoadError(assetsRoot + "/" + missing.front() + ": missing, and the game cannot run without it");
+    Resources::CheckDeclared();
   } catch (const std::exception& e) {
     error = e.what();
   }

@@ -43,6 +43,9 @@ class SceneManager : public Subsystem {
   /// The error of the first requested load that failed (a broken scene file): what is left of the world
   /// is no scene at all, so the run that owns the manager ends with it. Nothing while every load held.
   const std::optional<std::string>& failedLoad() const { return loadError_; }
+  /// With true, a failed requested load is only kept in failedLoad() for the owner to report (a run that
+  /// ends with it), not logged as well.
+  void SetOwnerReportsFailedLoads(bool owner) { ownerReports_ = owner; }
   /// True while a requested load waits for the end of the frame.
   bool loadPending() const { return pending_.has_value(); }
 
@@ -64,6 +67,7 @@ class SceneManager : public Subsystem {
   std::optional<int> pending_;
   long long requestFrame_ = 0;  // the frame of the first request of the pending load
   std::optional<std::string> loadError_;
+  bool ownerReports_ = false;
   int active_ = -1;
 };
 
