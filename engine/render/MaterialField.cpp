@@ -14,7 +14,10 @@ void ReadMaterialDesc(const nlohmann::json& value, Material::Desc& desc, ReadCon
     return;
   }
   static const char* const kKeys[] = {"color", "texture", "tiling", "offset", "unlit", "transparent"};
-  for (const auto& [key, member] : value.items()) {
+  for (auto it = value.begin(); it != value.end(); ++it) {
+    // Named, not bound: a lambda cannot capture structured bindings with every compiler we build with.
+    const std::string& key = it.key();
+    const nlohmann::json& member = it.value();
     if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys))
       throw FieldError("unknown material member \"" + key + "\"", "." + key);
     ctx.Nested("." + key, [&] {
