@@ -68,6 +68,17 @@ TEST(IncludeLayeringTest, RulesAllowTheLayersAndRejectEveryCrossing) {
   }
 }
 
+TEST(IncludeLayeringTest, EngineModulesIncludeOnlyAlongDeclaredEdges) {
+  const EngineEdges edges{{"tween", {"core", "scene", "render", "ui"}}, {"physics", {"core", "scene"}}};
+  EXPECT_EQ(CheckInclude("engine/tween/UiTweens.h", "engine/ui/Graphic.h", edges), "");
+  EXPECT_EQ(CheckInclude("engine/tween/Tween.cpp", "engine/tween/detail/TweenBody.h", edges), "");
+  EXPECT_EQ(CheckInclude("engine/audio/Audio.cpp", "engine/render/Mesh.h", edges), "");  // no edges given
+  EXPECT_EQ(
+      CheckInclude("engine/physics/Collider.h", "engine/render/Bounds.h", edges),
+      "engine/physics includes \"engine/render/Bounds.h\" but ck_physics does not link ck_render; declare "
+      "the edge in engine/physics/CMakeLists.txt");
+}
+
 TEST(IncludeLayeringTest, OnlyIncludeLinesNameAHeader) {
   EXPECT_EQ(IncludedHeader("#include \"game/flow/Variables.h\""), "game/flow/Variables.h");
   EXPECT_EQ(IncludedHeader("  #  include <SDL.h>  // window"), "SDL.h");

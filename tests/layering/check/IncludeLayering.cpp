@@ -5,6 +5,8 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
+#include <stdexcept>
 #include <string_view>
 
 namespace ck::layering {
@@ -69,7 +71,7 @@ std::string EngineModule(std::string_view path) {
 
 }  // namespace
 
-std::string CheckInclude(const std::string& file, const std::string& header) {
+std::string CheckInclude(const std::string& file, const std::string& header, const EngineEdges& edges) {
   // detail/ headers belong to their module: only its own files and its own tests include them.
   if (StartsWith(header, "engine/") && header.find("/detail/") != std::string::npos) {
     const std::string owner = EngineModule(header);
@@ -82,6 +84,11 @@ std::string CheckInclude(const std::string& file, const std::string& header) {
       if (StartsWith(header, layer))
         return "the engine includes \"" + header + "\" of " + std::string(layer) +
                "; the engine knows nothing of the layers above it";
+    const std::string from = EngineModule(file), to = EngineModule(header);
+    if (const auto declared = edges.find(from);
+        !to.empty() && to != from && declared != edges.end() && !declared->second.contains(to))
+      return "engine/" + from + " includes \"" + header + "\" but ck_" + from + " does not link ck_" + to +
+             "; declare the edge in engine/" + from + "/CMakeLists.txt";
     return "";
   }
   if (!StartsWith(file, "game/")) return "";
@@ -105,13 +112,27 @@ std::string CheckInclude(const std::string& file, const std::string& header) {
   return "";
 }
 
+EngineEdges ReadEngineEdges(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error(file.string() + ": cannot read the engine module edges");
+  EngineEdges edges;
+  for (std::string line; std::getline(in, line);) {
+    const size_t colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    std::set<std::string>& to = edges[line.substr(0, colon)];
+    std::istringstream names(line.substr(colon + 1));
+    for (std::string name; names >> name;) to.insert(name);
+  }
+  return edges;
+}
+
 std::string IncludedHeader(const std::string& line) {
   static const std::regex include(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])");
   std::smatch match;
   return std::regex_search(line, match, include) ? match[1].str() : "";
 }
 
-std::vector<Violation> CheckTree(const std::filesystem::path& root) {
+std::vector<Violation> CheckTree(const std::filesystem::path& root, const EngineEdges& edges) {
   std::vector<Violation> found;
   std::vector<std::filesystem::path> files;
   for (const char* top : {"engine", "game", "apps", "tools", "bench", "tests"}) {
@@ -132,7 +153,7 @@ std::vector<Violation> CheckTree(const std::filesystem::path& root) {
       ++number;
       const std::string header = IncludedHeader(line);
       if (header.empty()) continue;
-      if (std::string message = CheckInclude(relative, header); !message.empty())
+      if (std::string message = CheckInclude(relative, header, edges); !message.empty())
         found.push_back({relative, number, std::move(message)});
     }
   }
