@@ -24,7 +24,8 @@ namespace ck {
 ///  5. coroutines resume;
 ///  6. tweens advance (OnTweens);
 ///  7. rendering (OnRender);
-///  8. end of frame: destroyed objects are freed, then OnEndOfFrame (a requested scene load happens here).
+///  8. end of frame: destroyed objects are freed, then OnEndOfFrame (a requested scene load happens here;
+///     the tweens and coroutines started since the frame it was requested in are dropped first).
 /// An exception escaping any hook, callback or reaction is logged at error level with the object's name,
 /// and the frame goes on.
 class Engine {
