@@ -76,6 +76,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       if (!ParseNumber(v, stage) || stage < 1)
         throw UsageError("--stage expects a stage number from 1, got \"" + v + "\"");
       cl.stage = stage;
+    } else if (a == "--now") {
+      const std::string& v = value(a);
+      cl.now = DeviceClock::Parse(v);
+      if (!cl.now)
+        throw UsageError("--now expects a local date and time YYYY-MM-DDTHH:MM:SS, got \"" + v + "\"");
     } else {
       throw UsageError("unknown option " + a + " (see curvekick --help)");
     }
@@ -102,6 +107,7 @@ std::string CommandLine::Usage() {
          "  --seconds S         stop a headless run after S seconds of game time (60)\n"
          "  --screenshot FILE   with --headless: write a PNG of the last frame\n"
          "  --stage N           start at stage N, after the launch scene as usual (1)\n"
+         "  --now TIME          the device's local time at launch, YYYY-MM-DDTHH:MM:SS (the real clock)\n"
          "exit status: 0 finished and every expect held, 1 an expect failed or a wait_for timed out,\n"
          "             2 bad input (option, scenario, scene or asset file)\n";
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/DeviceClock.h"
+
 namespace ck {
 
 /// What the curvekick command line asked for.
@@ -21,6 +23,7 @@ struct CommandLine {
   std::optional<double> seconds;          // game seconds
   std::optional<std::string> screenshot;  // PNG path
   std::optional<int> stage;               // the stage the run starts at, from 1
+  std::optional<LocalDateTime> now;       // the device's local time at launch (pinned, then advancing)
 
   /// Parses the arguments after the program name; throws UsageError with a one-line message.
   static CommandLine Parse(const std::vector<std::string>& args);

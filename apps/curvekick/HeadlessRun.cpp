@@ -38,6 +38,7 @@ int HeadlessRun::Run(const CommandLine& options) {
     desc.data = scenario->data;
     desc.now = scenario->now;
   }
+  if (options.now) desc.now = options.now;
 
   std::unique_ptr<GraphicsDevice> device;
   if (options.screenshot) {

@@ -53,10 +53,12 @@ int WindowedRun::Run(const CommandLine& options) {
   desc.dataDir = options.dataDir;
   desc.seed = options.seed.value_or(std::random_device{}());
   desc.stage = options.stage.value_or(1);
+  desc.now = options.now;
   desc.screenWidth = device->width();
   desc.screenHeight = device->height();
   desc.device = device.get();
   desc.speakers = true;
+  desc.rumble = true;
 
   EventOutput events(options.events);
   Session session(desc);

@@ -2,7 +2,8 @@
 // kicking (belts, wind, figures, movers and goals all running), in 1/60 s frames, headless: a minute of
 // game time without drawing, then its first 10 s again drawing every frame off-screen at a phone's
 // 540 x 960 when a GL device is available. Prints one result line: per-frame milliseconds (mean and worst).
-//   mechanism_stage [SCENE_SUFFIX]   default "_Squeeze.json", the busiest (two pushers, a lever belt)
+//   mechanism_stage [SCENE_SUFFIX]   default "_Switch.json", the busiest (a rag-doll switch figure and its
+//                                    belt of stacks, the wind, a sliding goal and its tacklers)
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -18,7 +19,7 @@
 int main(int argc, char** argv) {
   constexpr int kFrames = 3600;      // a minute of game time
   constexpr int kDrawnFrames = 600;  // 10 s drawn: drawing is the slow part
-  const std::string suffix = argc > 1 ? argv[1] : "_Squeeze.json";
+  const std::string suffix = argc > 1 ? argv[1] : "_Switch.json";
   std::string scene;
   for (const auto& entry : std::filesystem::directory_iterator(std::string(CK_SOURCE_ASSETS) + "/scenes"))
     if (entry.path().filename().string().ends_with(suffix))

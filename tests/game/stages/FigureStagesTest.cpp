@@ -9,6 +9,7 @@
 
 #include "tests/game/stages/StageFiles.h"
 #include "tests/support/CurvekickRun.h"
+#include "tests/support/NoLoginBonus.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -27,9 +28,10 @@ class FigureStagesTest : public ::testing::TestWithParam<StageCase> {
     const int stage = ck::test::StageNumber(CK_STAGE_ASSETS, c.stage);
     return ck::test::RunCurvekick(
         CK_CURVEKICK_BINARY,
-        {"--headless", "--assets", CK_STAGE_ASSETS, "--data-dir", (folder_.path() / "data").string(),
-         "--stage", std::to_string(stage), "--scenario", std::string(CK_STAGE_SCENARIOS) + "/" + c.scenario,
-         "--events", "-"},
+        ck::test::WithoutLoginBonus({"--headless", "--assets", CK_STAGE_ASSETS, "--data-dir",
+                                     (folder_.path() / "data").string(), "--stage", std::to_string(stage),
+                                     "--scenario", std::string(CK_STAGE_SCENARIOS) + "/" + c.scenario,
+                                     "--events", "-"}),
         folder_.path());
   }
   ck::test::TempFolder folder_;
@@ -59,9 +61,10 @@ TEST(FigureStageLostTest, KnockingTheDancerOverLosesItsStage) {
   const int stage = ck::test::StageNumber(CK_STAGE_ASSETS, "Dancer");
   const CurvekickRun r = ck::test::RunCurvekick(
       CK_CURVEKICK_BINARY,
-      {"--headless", "--assets", CK_STAGE_ASSETS, "--data-dir", (folder.path() / "data").string(), "--stage",
-       std::to_string(stage), "--scenario", std::string(CK_STAGE_SCENARIOS) + "/fail_dancer.json", "--events",
-       "-"},
+      ck::test::WithoutLoginBonus({"--headless", "--assets", CK_STAGE_ASSETS, "--data-dir",
+                                   (folder.path() / "data").string(), "--stage", std::to_string(stage),
+                                   "--scenario", std::string(CK_STAGE_SCENARIOS) + "/fail_dancer.json",
+                                   "--events", "-"}),
       folder.path());
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(r.OfType("goal").empty());

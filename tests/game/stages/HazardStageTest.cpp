@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/CurvekickRun.h"
+#include "tests/support/NoLoginBonus.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -40,9 +41,10 @@ class HazardStageTest : public ::testing::Test {
   CurvekickRun Play(const std::string& stageFile, const std::string& scenario) {
     return ck::test::RunCurvekick(
         CK_CURVEKICK_BINARY,
-        {"--headless", "--assets", CK_STAGE_ASSETS, "--data-dir", (folder_.path() / "data").string(),
-         "--stage", std::to_string(StageOf(stageFile)), "--scenario",
-         std::string(CK_STAGE_SCENARIOS) + "/hazards/" + scenario, "--events", "-"},
+        ck::test::WithoutLoginBonus(
+            {"--headless", "--assets", CK_STAGE_ASSETS, "--data-dir", (folder_.path() / "data").string(),
+             "--stage", std::to_string(StageOf(stageFile)), "--scenario",
+             std::string(CK_STAGE_SCENARIOS) + "/hazards/" + scenario, "--events", "-"}),
         folder_.path());
   }
   static std::string Failures(const CurvekickRun& r) {

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/CurvekickRun.h"
+#include "tests/support/NoLoginBonus.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -62,10 +63,10 @@ class MechanismStagesTest : public ::testing::TestWithParam<Solution> {
                              {{"wait_for", {{"screen", "Clear"}}}, {"timeout", 5}}}}};
     const std::filesystem::path file = folder_.path() / "scenario.json";
     std::ofstream(file) << scenario.dump();
-    return ck::test::RunCurvekick(
-        CK_CURVEKICK_BINARY,
-        {"--headless", "--assets", CK_STAGE_ASSETS, "--scenario", file.string(), "--events", "-"},
-        folder_.path());
+    return ck::test::RunCurvekick(CK_CURVEKICK_BINARY,
+                                  ck::test::WithoutLoginBonus({"--headless", "--assets", CK_STAGE_ASSETS,
+                                                               "--scenario", file.string(), "--events", "-"}),
+                                  folder_.path());
   }
 
   ck::test::TempFolder folder_;
@@ -92,10 +93,10 @@ TEST_P(MechanismStagesTest, ClearedByItsTimedDrag) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stages, MechanismStagesTest,
-    ::testing::Values(Solution{"_Patrol.json", 0.8, 0, 2.3}, Solution{"_Lift.json", 1.3, 0, 0.3},
-                      Solution{"_Carousel.json", 0.3, 0, 1.8}, Solution{"_Swell.json", 0.3, 0, 0.8},
+    ::testing::Values(Solution{"_Patrol.json", 0.8, 0, 2.3}, Solution{"_Lift.json", 1.4, 0, 1.8},
+                      Solution{"_Carousel.json", 0.3, 0, 1.8}, Solution{"_Swell.json", 0.3, 0, 0.6},
                       Solution{"_Lever.json", 0.3, 0, 3.3}, Solution{"_Shove.json", 0.3, -200, 1.5},
-                      Solution{"_Squeeze.json", 0.9, 0, 1.2}),
+                      Solution{"_Squeeze.json", 1.8, 0, 1.5}, Solution{"_Switch.json", 0.3, 0, 0.9}),
     [](const ::testing::TestParamInfo<Solution>& info) {
       std::string name = info.param.file;
       return name.substr(1, name.size() - 6);
