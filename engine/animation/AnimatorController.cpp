@@ -49,6 +49,19 @@ int AnimatorController::FindState(std::string_view name) const {
 }
 
 AnimatorController AnimatorController::FromJson(const nlohmann::json& json, const std::string& where) {
+  // Every value read below is checked where a message can say more; whatever is not (a number where a
+  // flag goes) is still a load error naming the file, never an exception of the JSON library.
+  try {
+    return Read(json, where);
+  } catch (const nlohmann::json::exception& e) {
+    const std::string what = e.what();
+    const auto bracket = what.find("] ");
+    throw LoadError(where + ": a value of the wrong type: " +
+                    (bracket == std::string::npos ? what : what.substr(bracket + 2)));
+  }
+}
+
+AnimatorController AnimatorController::Read(const nlohmann::json& json, const std::string& where) {
   if (!json.is_object()) Fail(where, "a controller must be a JSON object");
   AnimatorController c;
 

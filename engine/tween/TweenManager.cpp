@@ -30,12 +30,20 @@ TweenManager& TweenManager::Current() {
 void TweenManager::OnTweens() { Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); }
 
 void TweenManager::OnSceneLoad(long long requestFrame) {
-  // Quietly, as if they had never started: their reactions belong to the world the load replaces.
+  // Killed as KillAll kills (a stage load stops every tween), kill reactions included, so a tween that
+  // settles its value on kill still does; tweens those reactions create are not part of it.
   ++busy_;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> doomed;
+  doomed.swap(scratch_);
+  doomed.clear();
   for (std::uint32_t i : active_) {
     const TweenSlot& s = Slot(i);
-    if (s.state == State::Alive && !s.nested && s.createdFrame >= requestFrame) KillSlot(i, true);
+    if (s.state == State::Alive && !s.nested && s.createdFrame >= requestFrame)
+      doomed.emplace_back(i, s.generation);
   }
+  for (auto [index, generation] : doomed)
+    if (Alive(index, generation)) KillTopLevel(index, false);
+  doomed.swap(scratch_);
   --busy_;
   FreeDeadSlots();
 }

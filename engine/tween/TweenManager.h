@@ -33,7 +33,7 @@ class TweenManager : public Subsystem {
   static TweenManager& Current();
 
   void OnTweens() override;
-  /// Kills, without reactions, every tween made in a frame since `requestFrame`: a tween started while a
+  /// Kills, as KillAll does, every tween made in a frame since `requestFrame`: a tween started while a
   /// scene load was pending does not outlive the load.
   void OnSceneLoad(long long requestFrame) override;
   /// Advances scaled tweens by `deltaTime` and real-time ones by `unscaledDeltaTime` (seconds).

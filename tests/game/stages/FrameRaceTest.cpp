@@ -30,6 +30,9 @@ class FrameRaceTest : public ::testing::Test {
   ck::test::TempFolder folder_;
 };
 
+// A local time within a day of a fresh record's last bonus: no login wheel over the stage.
+constexpr const char* kNoBonus = "2000-01-01T12:00:00";
+
 json Steps(std::initializer_list<json> steps) { return json(steps); }
 
 /// Whether the object whose path ends in `/name` is active in the last snapshot of the run.
@@ -85,7 +88,7 @@ TEST_F(FrameRaceTest, TapsInEveryFrameAroundAGoalALossAndALoadLeaveTheScreensCon
     json probe = race.before;
     probe.push_back({{"snapshot", true}});
     probe.push_back({{"wait", 8}});
-    const auto first = Play({{"steps", probe}}, race.options);
+    const auto first = Play({{"now", kNoBonus}, {"steps", probe}}, race.options);
     ASSERT_EQ(first.status, 0) << race.what << "\n" << first.err;
     ASSERT_FALSE(first.OfType("snapshot").empty()) << race.what;
     const long long stepsEnd = first.OfType("snapshot")[0]["frame"];
@@ -100,7 +103,7 @@ TEST_F(FrameRaceTest, TapsInEveryFrameAroundAGoalALossAndALoadLeaveTheScreensCon
       steps.push_back({{"tap_object", race.tap}});
       steps.push_back({{"wait", 6}});
       steps.push_back({{"snapshot", true}});
-      const auto r = Play({{"steps", steps}}, race.options);
+      const auto r = Play({{"now", kNoBonus}, {"steps", steps}}, race.options);
       const std::string where = std::string(race.what) + ", tap at frame " + std::to_string(k) + " from it";
       ASSERT_EQ(r.status, 0) << where << "\n" << r.err;
       const std::string screen = r.events.back()["screen"];
