@@ -24,8 +24,8 @@
 #include "game/play/SoccerBall.h"
 
 // Under AddressSanitizer, freed memory waits in a quarantine of 256 MB by default, which would read as
-// growth; a small one keeps the figure about the game's memory (ASAN_OPTIONS can still change it).
-extern "C" const char* __asan_default_options() { return "quarantine_size_mb=8"; }
+// growth; a small one (2 MB) keeps the figure about the game's memory (ASAN_OPTIONS can still change it).
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=2"; }
 
 namespace {
 
