@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/detail/PhysicsScene.h"
@@ -30,6 +31,10 @@ glm::vec3 PhysicsWorld::gravity() const { return scene_->gravity(); }
 void PhysicsWorld::SetGravity(const glm::vec3& gravity) { scene_->SetGravity(gravity); }
 
 void PhysicsWorld::OnFixedStep() { scene_->Step(Time::kFixedDeltaTime, stats_); }
+
+void PhysicsWorld::OnRenderBegin() { scene_->ApplyRenderPoses(Engine::Current().fixedStepFraction()); }
+
+void PhysicsWorld::OnRenderEnd() { scene_->RestoreStepPoses(); }
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                                 float maxDistance, bool hitTriggers) {

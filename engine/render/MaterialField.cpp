@@ -20,7 +20,7 @@ void ReadMaterialDesc(const nlohmann::json& value, Material::Desc& desc, ReadCon
     const nlohmann::json& member = it.value();
     if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys))
       throw FieldError("unknown material member \"" + key + "\"", "." + key);
-    ctx.Nested("." + key, [&] {
+    ctx.Nested("." + key, [&, &key = key, &member = member] {  // clang 14: no captured bindings
       if (key == "color") desc.color = ReadAs<Color>(member, ctx);
       if (key == "texture") desc.texture = Textures::ReadName(member, ctx);
       if (key == "tiling") desc.tiling = ReadAs<glm::vec2>(member, ctx);

@@ -110,11 +110,11 @@ void ReadRecord(std::type_index type, const nlohmann::json& value, void* out, Re
   if (!info) throw FieldError("this field's type is not registered (RegisterRecord)");
   if (!value.is_object())
     throw FieldError("expected an object with the fields of " + info->name + ", got " + DescribeJson(value));
-  for (auto it = value.begin(); it != value.end(); ++it) {
-    const FieldInfo* field = info->FindField(it.key());
-    if (!field) throw FieldError("unknown field of " + info->name, "." + it.key());
-    const nlohmann::json& item = it.value();
-    ctx.Nested("." + it.key(), [&] { field->read(item, out, ctx); });
+  for (const auto& [key, item] : value.items()) {
+    const FieldInfo* field = info->FindField(key);
+    if (!field) throw FieldError("unknown field of " + info->name, "." + key);
+    ctx.Nested("." + key,
+               [&, &item = item] { field->read(item, out, ctx); });  // clang 14: no captured bindings
   }
 }
 

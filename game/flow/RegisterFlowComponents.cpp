@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Resources.h"
 #include "game/flow/DebugSettingSO.h"
+#include "game/flow/FeedbackCue.h"
 #include "game/flow/GameSettingSO.h"
 #include "game/flow/SaveDataManager.h"
 #include "game/flow/ScreenState.h"
@@ -42,6 +43,11 @@ void RegisterSettings(ck::ComponentRegistry& registry) {
 }  // namespace
 
 void RegisterFlowComponents(ck::ComponentRegistry& registry) {
+  registry.RegisterEnum<FeedbackCue>({{"Kick", FeedbackCue::Kick},
+                                      {"HitPost", FeedbackCue::HitPost},
+                                      {"HitNet", FeedbackCue::HitNet},
+                                      {"HitWall", FeedbackCue::HitWall},
+                                      {"HitFigure", FeedbackCue::HitFigure}});
   registry.RegisterEnum<ScreenState>({{"Game", ScreenState::Game},
                                       {"Clear", ScreenState::Clear},
                                       {"Failed", ScreenState::Failed},

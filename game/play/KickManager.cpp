@@ -22,6 +22,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
+#include "game/flow/Feedback.h"
 #include "game/flow/Variables.h"
 #include "game/play/KickBallistics.h"
 #include "game/play/Player.h"
@@ -65,6 +66,9 @@ void KickManager::Awake() {
   if (OrbitMarkerCount > 0) PlaceOrbitMarkers();
   MainCamera = ck::Camera::main();
   if (soccerBall) BallFirstPosition = soccerBall->transform().position();
+  Variables::allowedBallCount = MaxSoccerBallCount;
+  Variables::kickedBallCount = KickedBallCount;
+  Variables::clearBallCurve = 0.0f;  // no goal yet on this stage
   // Headless scenarios read the kicks of the stage being played: the newest controller answers.
   ck::Ref<KickManager> self(this);
   ck::ScenarioProbe::Set("kicks", [self] { return self ? self->KickedBallCount : 0; });
@@ -154,6 +158,7 @@ void KickManager::OnEndDrag(const ck::PointerEventData&) {
     OrbitParent->gameObject().SetActive(false);
     if (player) {
       ++KickedBallCount;
+      Variables::kickedBallCount = KickedBallCount;
       player->StartKick(ck::BindToOwner(*this, [this] { KickBall(); }), nullptr);
     }
     if (KickedBallCount < MaxSoccerBallCount) StartNextBall();
@@ -194,6 +199,7 @@ void KickManager::KickBall() {
   ck::Log::Info(line.str());
   ck::EventStream::Emit("kick", {{"velocity", {v.x, v.y, v.z}}});
   if (ck::Rigidbody* body = soccerBall->rigidbody()) body->AddForce(v * body->mass, ck::ForceMode::Impulse);
+  Feedback::Raise(FeedbackCue::Kick);
   // A kick with no launch leaves the ball resting: a curve would slide it sideways for good.
   if (v != glm::vec3(0.0f) && !std::isnan(xCurveGravity))
     soccerBall->StartCurve(R * glm::vec3(xCurveGravity, 0, 0));

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/game/stages/StageFiles.h"
 #include "tests/support/CurvekickRun.h"
 #include "tests/support/NoLoginBonus.h"
 #include "tests/support/TempFolder.h"
@@ -19,18 +20,6 @@ namespace {
 
 using ck::test::CurvekickRun;
 using nlohmann::json;
-
-/// The stage number of the scene file whose name ends in `suffix` (its place in the sorted build list,
-/// the launch scene being 0), or -1.
-int StageOf(const std::string& suffix) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(std::string(CK_STAGE_ASSETS) + "/scenes"))
-    if (entry.path().extension() == ".json") names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  for (std::size_t k = 0; k < names.size(); ++k)
-    if (names[k].size() >= suffix.size() && names[k].ends_with(suffix)) return static_cast<int>(k);
-  return -1;
-}
 
 struct Solution {
   const char* file;  // end of the stage's file name
@@ -74,7 +63,7 @@ class MechanismStagesTest : public ::testing::TestWithParam<Solution> {
 
 TEST_P(MechanismStagesTest, ClearedByItsTimedDrag) {
   const Solution& s = GetParam();
-  const int stage = StageOf(s.file);
+  const int stage = ck::test::StageOf(CK_STAGE_ASSETS, s.file);
   ASSERT_GT(stage, 0) << "no scene file ends in " << s.file;
 
   const CurvekickRun cleared = Play(stage, s.wait, s.dx);
