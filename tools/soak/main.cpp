@@ -16,6 +16,8 @@
 #include <string>
 
 #include "apps/curvekick/Session.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
@@ -75,6 +77,9 @@ int main(int argc, char** argv) {
         }
         for (int f = 0; f < 6; ++f) engine.Frame(kFrame);
       }
+      // The silent device of headless runs keeps a list of what played (for tests): not the game's memory.
+      if (auto* recording = dynamic_cast<ck::RecordingAudioDevice*>(&ck::Audio::Current()))
+        recording->Clear();
       curvekick::StageTransManager& stages = curvekick::StageTransManager::i();
       if (load % 2 == 0)
         stages.ReLoadStage();
