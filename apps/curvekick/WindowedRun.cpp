@@ -16,8 +16,8 @@
 #include "engine/platform/SdlEventPump.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Screen.h"
-#include "engine/storage/UserDataDir.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/UserDataDir.h"
 
 namespace ck {
 
