@@ -9,12 +9,8 @@
 #include <string>
 
 #include "bench/support/StageFrames.h"
-#include "engine/core/Log.h"
 #include "engine/render/GraphicsDevice.h"
-#include "engine/render/Screen.h"
-#include "engine/scene/Assets.h"
 #include "engine/tween/Tweens.h"
-#include "game/RegisterAllComponents.h"
 
 int main(int argc, char** argv) {
   constexpr int kFrames = 3600;      // a minute of game time
@@ -28,15 +24,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "mechanism_stage: no scene file ends in %s\n", suffix.c_str());
     return 2;
   }
-  ck::Log::SetStderr(false);
-  curvekick::RegisterAllComponents();
-  ck::Assets::SetRoots({CK_SOURCE_ASSETS, CK_GENERATED_ASSETS});
-  ck::Screen::SetSize(540, 960);
+  ck::bench::SetUpStageBench();
   int tweens = 0;
   const ck::bench::StageFrames sim = ck::bench::TimeStageFrames(
       scene, kFrames, nullptr, [&](ck::Engine&) { tweens = ck::Tweens::ActiveCount(); });
   std::string error;
-  auto device = ck::GraphicsDevice::Create({.width = 540, .height = 960, .headless = true}, error);
+  auto device = ck::bench::OffscreenDevice(error);
   const ck::bench::StageFrames drawn =
       device ? ck::bench::TimeStageFrames(scene, kDrawnFrames, device.get()) : ck::bench::StageFrames{};
   if (!device) std::fprintf(stderr, "mechanism-stage: drawing skipped: %s\n", error.c_str());

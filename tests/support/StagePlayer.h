@@ -19,7 +19,9 @@ class StagePlayer {
       : binary_(std::move(binary)), assets_(std::move(assets)), folder_(std::move(folder)) {}
 
   /// The number of the stage whose scene file is "NN_<name>.json".
-  int Number(const std::string& name) const { return StageNumber(assets_, name); }
+  int Number(const std::string& name) const {
+    return StageOf(assets_, std::string("_").append(name).append(".json"));
+  }
 
   /// Runs `scenario` on stage `stage`.
   CurvekickRun Play(int stage, const std::filesystem::path& scenario) {
