@@ -82,7 +82,10 @@ Session::Session(Desc desc) : ownAssetRoots_(desc.assets.has_value()), stage_(de
   });
 
   engine_ = std::make_unique<Engine>(Engine::Desc{.seed = desc.seed});
-  Screen::SetSize(desc.screenWidth, desc.screenHeight);
+  // The game is framed for a portrait phone (its canvases' reference, 1242 x 2208): a landscape window
+  // shows it at that shape between bars rather than stretching the overlay over the goal.
+  Screen::SetLandscapeFrameAspect(1242.0f / 2208.0f);
+  Screen::SetTargetSize(desc.screenWidth, desc.screenHeight);
 
   if (desc.memoryStore && !desc.dataDir)
     Storage::Set(std::make_unique<MemoryStore>());

@@ -6,12 +6,15 @@
 
 #include "apps/curvekick/AppSettings.h"
 #include "apps/curvekick/EventOutput.h"
+#include "apps/curvekick/LogFile.h"
 #include "apps/curvekick/Session.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/SdlEventPump.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/Screen.h"
+#include "engine/storage/UserDataDir.h"
 
 namespace ck {
 
@@ -35,6 +38,9 @@ int WindowedRun::Run(const CommandLine& options) {
     std::cerr << NoDisplayMessage("no display (DISPLAY and WAYLAND_DISPLAY are not set)") << '\n';
     return 2;
   }
+  // Information lines (each kick's velocity among them) go to a file in the data folder, not the terminal.
+  LogFile log(options.dataDir ? std::filesystem::path(*options.dataDir)
+                              : UserDataDir(AppSettings::kDataFolderName));
   GraphicsDevice::Desc windowDesc{.title = std::string(AppSettings::kWindowTitle)};
   if (options.screenWidth) windowDesc.width = *options.screenWidth;
   if (options.screenHeight) windowDesc.height = *options.screenHeight;
@@ -61,7 +67,10 @@ int WindowedRun::Run(const CommandLine& options) {
   Session session(desc);
   session.Launch();
   SdlEventPump pump(
-      {.pointer = [&](PointerPhase phase, glm::vec2 pixel) { session.PushPointer(phase, pixel); },
+      {.pointer =
+           [&](PointerPhase phase, glm::vec2 pixel) {
+             session.PushPointer(phase, {Screen::TargetToScreenX(pixel.x), Screen::TargetToScreenY(pixel.y)});
+           },
        .resized = [&](int, int) { device->Resize(); }});
   // The game picks vertical sync and the frame rate at launch; follow it, and any later change.
   bool vsync = Application::VSync();

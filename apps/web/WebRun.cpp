@@ -138,7 +138,12 @@ int WebRun::Start() {
     });
   } else {
     run->input = std::make_unique<BrowserInput>(BrowserInput::Desc{
-        .pointer = [&session](PointerPhase phase, glm::vec2 pixel) { session.PushPointer(phase, pixel); },
+        // A landscape page shows the game in a portrait frame between bars: clicks go into the frame.
+        .pointer =
+            [&session](PointerPhase phase, glm::vec2 pixel) {
+              session.PushPointer(phase,
+                                  {Screen::TargetToScreenX(pixel.x), Screen::TargetToScreenY(pixel.y)});
+            },
         .resized =
             [&device] {
               int width = 0, height = 0;

@@ -176,7 +176,7 @@ void GraphicsDevice::Resize(int width, int height) {
     s.height = std::max(1, ph);
     s.pixelsPerPoint = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
   }
-  Screen::SetSize(s.width, s.height);
+  Screen::SetTargetSize(s.width, s.height);
 }
 
 void GraphicsDevice::Present() {
