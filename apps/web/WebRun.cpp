@@ -22,6 +22,7 @@
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/ScenarioProbe.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 
 // Calls into the page (JavaScript), outside any namespace as they have C linkage.
@@ -60,6 +61,8 @@ std::string Query() {
   std::free(raw);
   return query;
 }
+
+constexpr int kReplayFramesPerAnimationFrame = 4;
 
 // Everything one page run owns; it lives until the page goes away, as the browser calls back into it
 // after main() has returned.
@@ -127,13 +130,19 @@ int WebRun::Start() {
   if (scenario) {
     run->runner.emplace(std::move(scenario->steps), session.engine().world(), session.Queries());
     ScenarioRunner& runner = *run->runner;
+    // Several fixed frames an animation frame, drawn once: a replay runs ahead of real time where the
+    // page can draw only slowly (a software renderer), and its frames are the same either way.
+    if (session.renderer()) session.renderer()->SetDrawEachFrame(false);
     BrowserLoop::Run([&session, &runner](double) {
-      if (!runner.BeforeFrame()) {
-        session.EmitEnd();
-        ck_page_scenario_done(runner.failed() ? 1 : 0);
-        return false;
+      for (int i = 0; i < kReplayFramesPerAnimationFrame; ++i) {
+        if (!runner.BeforeFrame()) {
+          session.EmitEnd();
+          ck_page_scenario_done(runner.failed() ? 1 : 0);
+          return false;
+        }
+        session.engine().Frame(MainLoop::kHeadlessFrameSeconds);
       }
-      session.engine().Frame(MainLoop::kHeadlessFrameSeconds);
+      if (session.renderer()) session.renderer()->Render();
       return true;
     });
   } else {

@@ -75,6 +75,8 @@ function serve(dir) {
 const state = (page) => page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._ck_page_state())));
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
+// Waits are in real seconds, generous: the page draws with a software renderer here, slowly on a busy
+// machine, and the game's clock then runs behind the wall clock.
 async function waitFor(page, what, test, seconds) {
   const end = Date.now() + seconds * 1000;
   let last = null;
@@ -188,8 +190,7 @@ async function main() {
   const url = `http://127.0.0.1:${server.address().port}/`;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'curvekick-chromium-'));
   const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic',
-                '--autoplay-policy=no-user-gesture-required'];
+                '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic'];
   if (process.getuid?.() === 0) args.push('--no-sandbox');  // Chromium refuses to start as root otherwise
   const browser = await puppeteer.launch({ executablePath: findChromium(), headless: true, args,
                                            userDataDir: profile, defaultViewport: phone });
@@ -208,17 +209,26 @@ async function main() {
     if (!check(!error, 'the page starts the game', error)) return;
     const firstFrame = await page.evaluate(() => window.ckFirstFrameMs);
     check(true, 'first frame', `${Math.round(firstFrame)} ms after the page started (${Date.now() - loadStart} ms with the load)`);
+    // A phone's browser holds sound back until the page is touched; headless Chromium does not, so the
+    // test holds it back itself, as the phone would, and sees the first touch start it.
+    const audio = () => page.evaluate(() => Module.SDL2?.audioContext?.state || 'none');
+    await page.evaluate(() => Module.SDL2?.audioContext?.suspend());
+    const audioBefore = await audio();
+
     // A first visit meets the daily login wheel, as a player does: wait for the spin, claim the coins.
     // The wheel opens a moment after the splash gives way to the game: let that moment pass.
-    let s = await waitFor(page, 'stage 1 or the login wheel', (s) => (s.screen === 'Game' || s.screen === 'Login') && s.stage === 1, 20);
+    let s = await waitFor(page, 'stage 1 or the login wheel', (s) => (s.screen === 'Game' || s.screen === 'Login') && s.stage === 1, 60);
     await sleep(1500);
     s = await state(page);
     let coins = s.coins;
     if (s.screen === 'Login') {
-      s = await waitFor(page, 'the claim button', (s) => byPath(s, 'LoginCanvas/ClaimButton')?.interactable, 20);
+      s = await waitFor(page, 'the claim button', (s) => byPath(s, 'LoginCanvas/ClaimButton')?.interactable, 90);
       await tapObject(page, s, 'LoginCanvas/ClaimButton');
-      s = await waitFor(page, 'stage 1 after the claim', (s) => s.screen === 'Game' && s.coins > coins, 10);
+      s = await waitFor(page, 'stage 1 after the claim', (s) => s.screen === 'Game' && s.coins > coins, 30);
       check(true, 'the login wheel pays out by touch', `${coins} -> ${s.coins} coins`);
+      const audioAfter = await audio();
+      check(audioBefore !== 'running' && audioAfter === 'running', 'sound starts with the first touch',
+            `audio ${audioBefore} before, ${audioAfter} after`);
       coins = s.coins;
     }
     check(s.width === 1080 && s.height === 1920, 'the canvas draws at the phone\'s pixel ratio',
@@ -260,12 +270,12 @@ async function main() {
 
     // The drag that clears stage 1, by touch; the clear screen; next; stage 2.
     await drag(page, s, [540, 600], [740, 640], 0.4);
-    s = await waitFor(page, 'the clear screen', (s) => s.screen === 'Clear', 10);
+    s = await waitFor(page, 'the clear screen', (s) => s.screen === 'Clear', 30);
     check(true, 'a touch drag clears stage 1');
-    s = await waitFor(page, 'the next button', (s) => byPath(s, 'ClearCanvas/NextButton')?.active, 5);
+    s = await waitFor(page, 'the next button', (s) => byPath(s, 'ClearCanvas/NextButton')?.active, 15);
     await page.screenshot({ path: path.join(shots, 'clear.png') });
     await tapObject(page, s, 'ClearCanvas/NextButton');
-    s = await waitFor(page, 'LEVEL 002', (s) => s.screen === 'Game' && s.stage === 2 && byText(s, 'LEVEL 002'), 5);
+    s = await waitFor(page, 'LEVEL 002', (s) => s.screen === 'Game' && s.stage === 2 && byText(s, 'LEVEL 002'), 15);
     check(true, 'tapping next shows LEVEL 002');
 
     // The save record persists: turn the sound switch off, reload, find it still off.
@@ -281,7 +291,7 @@ async function main() {
     }
     await page.goto(url + '?events=1', { waitUntil: 'load' });
     await page.waitForFunction('window.ckFirstFrameMs !== undefined', { timeout: 120000 });
-    s = await waitFor(page, 'stage 1 after the reload', (s) => s.screen === 'Game' && s.stage === 1, 20);
+    s = await waitFor(page, 'stage 1 after the reload', (s) => s.screen === 'Game' && s.stage === 1, 60);
     const after = JSON.parse((await record()) || 'null');
     check(after && after.isOffSE === true, 'after a reload the switch is still off', JSON.stringify(after));
     check(s.coins === coins, 'after a reload the coins are still there', `${s.coins} coins`);
@@ -294,7 +304,7 @@ async function main() {
     check((await activations()) === activatedBefore + 1, 'showing the tab again activates the app with the social SDK',
           `${activatedBefore} activation(s) at start-up, then ${await activations()}`);
     await mouseDrag(page, s, [540, 600], [740, 640], 0.4);
-    await waitFor(page, 'the clear screen', (s) => s.screen === 'Clear', 10);
+    await waitFor(page, 'the clear screen', (s) => s.screen === 'Clear', 30);
     check(true, 'a mouse drag clears stage 1 too');
     const sounds = await page.evaluate(() => (Module.ckEvents || []).filter((l) => l.includes('"type":"sound"')));
     check(sounds.length === 0, 'with the switch off the clear plays no sound', `${sounds.length} sound events`);
