@@ -2,13 +2,10 @@
 
 #include <string>
 
-#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/scene/SceneLoader.h"
 #include "game/flow/Variables.h"
 #include "tests/support/GameFixture.h"
 
