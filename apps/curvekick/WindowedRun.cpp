@@ -10,10 +10,13 @@
 #include "apps/curvekick/Session.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Errors.h"
+#include "engine/platform/ErrorBox.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/SdlEventPump.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/UserDataDir.h"
 
 namespace ck {
@@ -65,7 +68,12 @@ int WindowedRun::Run(const CommandLine& options) {
 
   EventOutput events(options.events);
   Session session(desc);
-  session.Launch();
+  try {
+    session.Launch();
+  } catch (const LoadError& e) {
+    ErrorBox::Show("curvekick", e.what());
+    throw;
+  }
   SdlEventPump pump(
       {.pointer =
            [&](PointerPhase phase, glm::vec2 pixel) {
@@ -78,8 +86,15 @@ int WindowedRun::Run(const CommandLine& options) {
   MainLoop::RunWindowed(session.engine(), pump, [&] {
     if (Application::VSync() != vsync) device->SetVSync(vsync = Application::VSync());
     device->Present();
+    if (session.scenes().failedLoad()) Application::Quit();
   });
+  // A stage that cannot be loaded leaves nothing to play: say so on the screen, then as bad input.
+  if (const auto& failed = session.scenes().failedLoad()) {
+    ErrorBox::Show("curvekick", *failed);
+    throw LoadError(*failed);
+  }
   session.EmitEnd();
+  events.ThrowIfFailed();
   return 0;
 }
 

@@ -15,13 +15,26 @@
 #include <stb_image_write.h>
 #pragma GCC diagnostic pop
 
+#include <fstream>
+#include <string>
+
 namespace ck::detail {
 
 bool WritePng(const std::string& path, int width, int height, const std::uint8_t* rgba) {
   // One filter for every row (Paeth, which suits rendered frames best) instead of stb trying all five
   // on each row and keeping the smallest: the search was a quarter of a screenshot run.
   stbi_write_force_png_filter = 4;
-  return stbi_write_png(path.c_str(), width, height, 4, rgba, width * 4) != 0;
+  // Encoded in memory and written here: stb's own file writer does not check its writes (a full disk).
+  std::string png;
+  auto append = [](void* context, void* data, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                               static_cast<std::size_t>(size));
+  };
+  if (!stbi_write_png_to_func(append, &png, width, height, 4, rgba, width * 4)) return false;
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(png.data(), static_cast<std::streamsize>(png.size()));
+  out.close();
+  return static_cast<bool>(out);
 }
 
 bool ReadImage(const std::string& path, int& width, int& height, std::vector<std::uint8_t>& rgba) {
