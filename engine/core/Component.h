@@ -66,7 +66,7 @@ class Component : public Object {
   static constexpr std::uint8_t HooksOf();
 
   /// Kinds of component the engine's per-frame passes look up: each such class marks itself in its
-  /// constructor, and the world keeps a registry of every component of each kind (World::ForEachLive).
+  /// constructor, and the world keeps a registry of every component of each kind (World::ForEachOfKind).
   enum Kind : std::uint16_t {
     kMeshRenderer = 1,
     kLineRenderer = 2,

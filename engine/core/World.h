@@ -63,11 +63,15 @@ class World {
   const std::vector<Component*>& OfKind(Component::Kind kind) const;
   /// Calls fn(T&) for each component of T's kind not being destroyed, on an object active in the
   /// hierarchy (what FindObjectsOfType<T> finds, without walking the world).
+  /// Walked by index, so `fn` may add components (one added meanwhile is visited too).
   template <class T, class F>
   void ForEachOfKind(F&& fn) const {
-    for (Component* c : OfKind(T::kKind))
+    const std::vector<Component*>& list = OfKind(T::kKind);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      Component* c = list[i];
       if (!c->destroyed_ && !c->gameObject().IsDestroying() && c->gameObject().activeInHierarchy())
         fn(static_cast<T&>(*c));
+    }
   }
 
   /// Frees what was destroyed this frame (runs OnDisable and OnDestroy first).
