@@ -57,9 +57,15 @@ void Engine::Frame(double realSeconds) {
   for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].ptr->OnWatchers();
   ResumeCoroutines();
   for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].ptr->OnTweens();
-  for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].ptr->OnRenderBegin();
+  bool draws = false;
+  for (std::size_t i = 0; i < subsystems_.size() && !draws; ++i) draws = subsystems_[i].ptr->DrawsThisFrame();
+  if (draws) {
+    for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].ptr->OnRenderBegin();
+  }
   for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].ptr->OnRender();
-  for (std::size_t i = subsystems_.size(); i-- > 0;) subsystems_[i].ptr->OnRenderEnd();
+  if (draws) {
+    for (std::size_t i = subsystems_.size(); i-- > 0;) subsystems_[i].ptr->OnRenderEnd();
+  }
   world_.FlushDestroyed();
   for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].ptr->OnEndOfFrame();
   world_.FlushDestroyed();
