@@ -13,7 +13,7 @@
 namespace curvekick {
 
 void SoundManager::Awake() {
-  if (!i_) i_ = this;
+  if (!_i) _i = this;
   audioSource = GetComponent<ck::AudioSource>();
 }
 
