@@ -79,7 +79,8 @@ void Engine::RunFixedSteps() {
       if (!o->activeInHierarchy() || o->IsDestroying()) continue;
       for (std::size_t k = 0; k < o->components().size(); ++k) {
         Component& c = *o->components()[k];
-        if (c.live_ && c.started_) World::Guard(o, "FixedUpdate", [&] { c.FixedUpdate(); });
+        if ((c.hooks_ & Component::kFixedUpdate) && c.live_ && c.started_)
+          World::Guard(o, "FixedUpdate", [&] { c.FixedUpdate(); });
       }
     }
     for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].ptr->OnFixedStep();
@@ -106,7 +107,8 @@ void Engine::RunUpdates() {
     if (!o->activeInHierarchy() || o->IsDestroying()) continue;
     for (std::size_t k = 0; k < o->components().size(); ++k) {
       Component& c = *o->components()[k];
-      if (c.live_ && c.started_) World::Guard(o, "Update", [&] { c.Update(); });
+      if ((c.hooks_ & Component::kUpdate) && c.live_ && c.started_)
+        World::Guard(o, "Update", [&] { c.Update(); });
     }
   }
 }

@@ -26,6 +26,7 @@ class SoundManager : public ck::Component {
   /// PlayOneShot at `volumeScale` (0 to 1) of the source's volume: an impact as loud as it was hard.
   void PlayOneShot(int resourceIndex, float volumeScale);
 
+  /// Also loads the sound list, so no sound's first play reads files.
   void Awake() override;
 
   static void Register(ck::ComponentRegistry& registry);
