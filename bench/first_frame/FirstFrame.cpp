@@ -46,6 +46,7 @@ struct Run {
   double firstFrameMs = 0;  // from the start of main to the end of the first drawn frame
   double worstEarlyMs = 0;  // slowest of the first 60 frames
   double stageLoadMs = 0;   // the frame whose end loaded stage 1
+  double stageFirstMs = 0;  // the frame after it: the stage's first drawn frame
   double residentMiB = 0;   // after 300 frames
 };
 
@@ -59,6 +60,7 @@ Run Play(ck::GraphicsDevice* device, Clock::time_point start) {
   ck::Session session(desc);
   session.Launch();
   ck::SceneManager& scenes = ck::SceneManager::Instance();
+  int loadFrame = -1;
   for (int f = 0; f < 300; ++f) {
     const auto t = Clock::now();
     const int before = scenes.activeSceneBuildIndex();
@@ -67,7 +69,11 @@ Run Play(ck::GraphicsDevice* device, Clock::time_point start) {
     const double ms = MsSince(t);
     if (f == 0) run.firstFrameMs = MsSince(start);
     if (f < 60) run.worstEarlyMs = std::max(run.worstEarlyMs, ms);
-    if (before != 1 && scenes.activeSceneBuildIndex() == 1) run.stageLoadMs = ms;
+    if (f == loadFrame + 1 && loadFrame >= 0) run.stageFirstMs = ms;
+    if (before != 1 && scenes.activeSceneBuildIndex() == 1) {
+      run.stageLoadMs = ms;
+      loadFrame = f;
+    }
   }
   run.residentMiB = ResidentMiB();
   return run;
@@ -83,8 +89,8 @@ int main(int argc, char** argv) {
     const Run r = Play(nullptr, start);
     std::printf(
         "first-frame: headless first_frame_ms=%.1f worst_of_first_60_ms=%.1f stage_load_ms=%.2f "
-        "resident_mib=%.1f\n",
-        r.firstFrameMs, r.worstEarlyMs, r.stageLoadMs, r.residentMiB);
+        "stage_first_frame_ms=%.2f resident_mib=%.1f\n",
+        r.firstFrameMs, r.worstEarlyMs, r.stageLoadMs, r.stageFirstMs, r.residentMiB);
     return 0;
   }
   std::string error;
@@ -96,7 +102,7 @@ int main(int argc, char** argv) {
   const Run r = Play(device.get(), start);
   std::printf(
       "first-frame: drawing first_frame_ms=%.1f worst_of_first_60_ms=%.1f stage_load_ms=%.2f "
-      "resident_mib=%.1f\n",
-      r.firstFrameMs, r.worstEarlyMs, r.stageLoadMs, r.residentMiB);
+      "stage_first_frame_ms=%.2f resident_mib=%.1f\n",
+      r.firstFrameMs, r.worstEarlyMs, r.stageLoadMs, r.stageFirstMs, r.residentMiB);
   return 0;
 }

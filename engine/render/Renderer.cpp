@@ -72,6 +72,13 @@ void Renderer::Render() {
   glViewport(fx, fy, fw, fh);
   pass.Overlay(draw2d_);
   glBindVertexArray(0);
+  // After the device's second frame: the first (the splash) is on screen by then, and what the warm-up
+  // costs delays no picture but the splash's next one.
+  if (++gpu_->framesDrawn == 2) {
+    int uncounted = 0;  // the warm-up's draws are not the frame's
+    FramePass(*gpu_, 0, 0, 4, 4, uncounted).WarmUp();
+    ++warmUps_;
+  }
 }
 
 }  // namespace ck

@@ -37,6 +37,9 @@ class Renderer : public Subsystem {
 
   /// Draw calls issued by the last drawn frame (3D, shadows and overlay together).
   int drawCallsLastFrame() const { return drawCalls_; }
+  /// Times the programs were warmed up: once for each device drawn on, at the end of its second frame,
+  /// so the driver compiles their variants while the splash shows rather than in a later frame.
+  int warmUps() const { return warmUps_; }
 
   void OnRender() override;
   /// Draws one frame now, without waiting for the frame's render phase (screenshots).
@@ -51,6 +54,7 @@ class Renderer : public Subsystem {
   Draw2D draw2d_;
   std::unique_ptr<Gpu> gpu_;
   int drawCalls_ = 0;
+  int warmUps_ = 0;
   bool drawEachFrame_ = true;
 };
 

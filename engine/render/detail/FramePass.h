@@ -64,12 +64,17 @@ class FramePass {
   void ShadowPass();
   void CameraPass(const Camera& camera, GraphicsDevice& device);
   void Overlay(const Draw2D& draw);
+  /// Draws every program once in each state the passes use into a target of this pass's size made for
+  /// it, so the driver compiles their variants now; leaves the context's state as it found it.
+  void WarmUp();
   bool shadows() const { return shadows_; }
 
  private:
   void AddMesh(const MeshRenderer* r);
   static Bounds Grow(Bounds a, const Bounds& b);
   void Clear(const Camera& camera);
+  void BeginDepthPass();
+  void BeginMeshes(const glm::mat4& viewProj);
   void DrawItems(const std::vector<const Item*>& items, std::size_t firstInstance);
   void SpritePass(const Camera& camera, const glm::mat4& viewProj, const detail::ViewBasis& basis);
   void Upload(const std::vector<Instance>& instances);

@@ -46,26 +46,8 @@ void FramePass::CameraPass(const Camera& camera, GraphicsDevice& device) {
   for (const Item* item : transparent) instances.push_back(item->instance);
 
   if (!instances.empty()) {
-    gpu_.mesh.Use();
-    gpu_.mesh.Set("uViewProj", viewProj);
-    gpu_.mesh.Set("uLight", lightMatrix_);
-    gpu_.mesh.Set("uTex", 0);
-    gpu_.mesh.Set("uShadow", 1);
-    gpu_.mesh.Set("uToLight", toLight_);
-    gpu_.mesh.Set("uLightColor", lightColor_);
-    gpu_.mesh.Set("uSky", sky_);
-    gpu_.mesh.Set("uGround", ground_);
-    gpu_.mesh.Set("uShadowStrength", shadowStrength_);
-    gpu_.mesh.Set("uShadowTexel", glm::vec2(1.0f / kShadowSize));
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, gpu_.shadowTexture);
+    BeginMeshes(viewProj);
     Upload(instances);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    // The view turns z around (the camera looks along +z), which mirrors the picture: fronts wind
-    // clockwise.
-    glFrontFace(GL_CW);
-    glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     DrawItems(opaque, 0);
@@ -76,6 +58,29 @@ void FramePass::CameraPass(const Camera& camera, GraphicsDevice& device) {
   }
   SpritePass(camera, viewProj, basis);
   glDepthMask(GL_TRUE);
+}
+
+// The mesh program with this frame's light and shadow map, depth-tested.
+void FramePass::BeginMeshes(const glm::mat4& viewProj) {
+  gpu_.mesh.Use();
+  gpu_.mesh.Set("uViewProj", viewProj);
+  gpu_.mesh.Set("uLight", lightMatrix_);
+  gpu_.mesh.Set("uTex", 0);
+  gpu_.mesh.Set("uShadow", 1);
+  gpu_.mesh.Set("uToLight", toLight_);
+  gpu_.mesh.Set("uLightColor", lightColor_);
+  gpu_.mesh.Set("uSky", sky_);
+  gpu_.mesh.Set("uGround", ground_);
+  gpu_.mesh.Set("uShadowStrength", shadowStrength_);
+  gpu_.mesh.Set("uShadowTexel", glm::vec2(1.0f / kShadowSize));
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, gpu_.shadowTexture);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  // The view turns z around (the camera looks along +z), which mirrors the picture: fronts wind
+  // clockwise.
+  glFrontFace(GL_CW);
+  glCullFace(GL_BACK);
 }
 
 void FramePass::Clear(const Camera& camera) {

@@ -31,15 +31,7 @@ void FramePass::ShadowPass() {
 
   glBindFramebuffer(GL_FRAMEBUFFER, gpu_.shadowFbo);
   glViewport(0, 0, kShadowSize, kShadowSize);
-  glDisable(GL_BLEND);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_DEPTH_TEST);
-  glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(1.5f, 2.0f);
-  gpu_.depth.Use();
-  gpu_.depth.Set("uLight", lightMatrix_);
+  BeginDepthPass();
   Upload(casters);
   for (std::size_t begin = 0; begin < order.size();) {
     std::size_t end = begin + 1;
@@ -49,6 +41,19 @@ void FramePass::ShadowPass() {
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   shadows_ = true;
+}
+
+// The depth-only state of the shadow pass, cleared, with the depth program and the light's matrix.
+void FramePass::BeginDepthPass() {
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 2.0f);
+  gpu_.depth.Use();
+  gpu_.depth.Set("uLight", lightMatrix_);
 }
 
 }  // namespace ck::detail

@@ -17,6 +17,9 @@ namespace ck::gl {
   X(PFNGLGETSTRINGPROC, glGetString)                               \
   X(PFNGLGETERRORPROC, glGetError)                                 \
   X(PFNGLGETINTEGERVPROC, glGetIntegerv)                           \
+  X(PFNGLGETFLOATVPROC, glGetFloatv)                               \
+  X(PFNGLGETBOOLEANVPROC, glGetBooleanv)                           \
+  X(PFNGLISENABLEDPROC, glIsEnabled)                               \
   X(PFNGLVIEWPORTPROC, glViewport)                                 \
   X(PFNGLSCISSORPROC, glScissor)                                   \
   X(PFNGLENABLEPROC, glEnable)                                     \

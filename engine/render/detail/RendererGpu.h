@@ -13,12 +13,16 @@ namespace ck {
 struct Renderer::Gpu {
   std::uint64_t serial = 0;
   bool ok = false;
+  int framesDrawn = 0;
   detail::Program mesh, depth, sky, sprite;
   GLuint instanceVbo = 0, spriteVao = 0, spriteVbo = 0, emptyVao = 0;
   GLuint shadowFbo = 0, shadowTexture = 0;
 
   explicit Gpu(std::uint64_t deviceSerial);
   ~Gpu();
+
+  /// A depth-only target `size` texels on a side, its depth in `texture` (left bound).
+  static void MakeDepthTarget(int size, GLuint& fbo, GLuint& texture);
 };
 
 }  // namespace ck
