@@ -1,17 +1,24 @@
 #include "apps/curvekick/WindowedRun.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <optional>
 #include <random>
 
 #include "apps/curvekick/AppSettings.h"
 #include "apps/curvekick/EventOutput.h"
+#include "apps/curvekick/ScenarioRecorder.h"
 #include "apps/curvekick/Session.h"
+#include "apps/curvekick/UsageError.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/MainLoop.h"
+#include "engine/platform/ScenarioProbe.h"
 #include "engine/platform/SdlEventPump.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/storage/Storage.h"
+#include "game/flow/Strings.h"
 
 namespace ck {
 
@@ -30,6 +37,8 @@ std::string WindowedRun::NoDisplayMessage(const std::string& reason) {
 }
 
 int WindowedRun::Run(const CommandLine& options) {
+  if (options.record && !std::ofstream(*options.record, std::ios::app))
+    throw UsageError(*options.record + ": cannot write the recording");
   // Say it plainly before SDL gets a chance to fail with its own words.
   if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("SDL_VIDEODRIVER")) {
     std::cerr << NoDisplayMessage("no display (DISPLAY and WAYLAND_DISPLAY are not set)") << '\n';
@@ -49,6 +58,9 @@ int WindowedRun::Run(const CommandLine& options) {
   desc.assets = options.assets;
   desc.dataDir = options.dataDir;
   desc.seed = options.seed.value_or(std::random_device{}());
+  // A recorded run fixes what its replay must repeat: the seed, the local clock at launch (advancing
+  // with game time) and the frame time.
+  if (options.record) desc.now = DeviceClock::LocalNow();
   desc.stage = options.stage.value_or(1);
   desc.screenWidth = device->width();
   desc.screenHeight = device->height();
@@ -57,18 +69,43 @@ int WindowedRun::Run(const CommandLine& options) {
 
   EventOutput events(options.events);
   Session session(desc);
+  std::optional<ScenarioRecorder> recorder;
+  if (options.record) {
+    ScenarioRecorder::Launch launch{.screenWidth = desc.screenWidth,
+                                    .screenHeight = desc.screenHeight,
+                                    .seed = desc.seed,
+                                    .stage = desc.stage,
+                                    .data = {},
+                                    .now = *desc.now};
+    // The record the game is about to load: the replay starts from the same coins and bonus time.
+    if (const auto save = Storage::Current().GetString(curvekick::Strings::KEY_SAVE_DATA))
+      launch.data.emplace_back(curvekick::Strings::KEY_SAVE_DATA, *save);
+    recorder.emplace(std::move(launch));
+  }
   session.Launch();
-  SdlEventPump pump(
-      {.pointer = [&](PointerPhase phase, glm::vec2 pixel) { session.PushPointer(phase, pixel); },
-       .resized = [&](int, int) { device->Resize(); }});
+  SdlEventPump pump({.pointer =
+                         [&](PointerPhase phase, glm::vec2 pixel) {
+                           if (recorder) recorder->Pointer(phase, pixel, session.engine().frameCount());
+                           session.PushPointer(phase, pixel);
+                         },
+                     .resized = [&](int, int) { device->Resize(); }});
   // The game picks vertical sync and the frame rate at launch; follow it, and any later change.
   bool vsync = Application::VSync();
   device->SetVSync(vsync);
-  MainLoop::RunWindowed(session.engine(), pump, [&] {
-    if (Application::VSync() != vsync) device->SetVSync(vsync = Application::VSync());
-    device->Present();
-  });
+  MainLoop::RunWindowed(
+      session.engine(), pump,
+      [&] {
+        if (Application::VSync() != vsync) device->SetVSync(vsync = Application::VSync());
+        device->Present();
+      },
+      recorder ? MainLoop::kHeadlessFrameSeconds : 0.0);
   session.EmitEnd();
+  if (recorder && !recorder->Write(*options.record, session.engine().frameCount(),
+                                   ScenarioProbe::Get("screen").value_or(nullptr),
+                                   ScenarioProbe::Get("stage").value_or(nullptr))) {
+    std::cerr << "curvekick: " << *options.record << ": cannot write the recording\n";
+    return 2;
+  }
   return 0;
 }
 
