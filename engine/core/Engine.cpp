@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
 namespace ck {
@@ -200,54 +198,5 @@ void detail::WaitAwaiter::await_suspend(std::coroutine_handle<Coroutine::promise
   if (kind == CoroutineState::Wait::Real) s.until = e.unscaledNow() + seconds;
   s.waitingOn = other;
 }
-
-// Time
-
-float Time::DeltaTime() { return Engine::Current().deltaTime(); }
-float Time::UnscaledDeltaTime() { return Engine::Current().unscaledDeltaTime(); }
-double Time::Now() { return Engine::Current().now(); }
-double Time::UnscaledNow() { return Engine::Current().unscaledNow(); }
-float Time::TimeScale() { return Engine::Current().timeScale(); }
-void Time::SetTimeScale(float scale) { Engine::Current().SetTimeScale(scale); }
-long long Time::FrameCount() { return Engine::Current().frameCount(); }
-bool Time::InFixedStep() { return Engine::Current().inFixedStep(); }
-
-// Random
-
-void Random::InitState(std::uint32_t seed) { Engine::Current().rng().seed(seed); }
-float Random::Range(float min, float max) {
-  const double u = static_cast<double>(Engine::Current().rng()()) / 4294967295.0;  // [0, 1], both ends
-  return static_cast<float>(min + (max - min) * u);
-}
-int Random::Range(int min, int max) {
-  if (max <= min) return min;
-  const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
-  const std::uint64_t r = (static_cast<std::uint64_t>(Engine::Current().rng()()) * span) >> 32;
-  return static_cast<int>(min + static_cast<std::int64_t>(r));
-}
-float Random::Value() { return Range(0.0f, 1.0f); }
-
-// Application
-
-int Application::TargetFrameRate() { return Engine::Current().app().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { Engine::Current().app().targetFrameRate = fps; }
-bool Application::VSync() { return Engine::Current().app().vsync; }
-void Application::SetVSync(bool on) { Engine::Current().app().vsync = on; }
-bool Application::IsDevelopmentBuild() { return Engine::Current().app().developmentBuild; }
-void Application::SetDevelopmentBuild(bool value) { Engine::Current().app().developmentBuild = value; }
-bool Application::IsPaused() { return Engine::Current().app().paused; }
-void Application::SetPaused(bool paused) {
-  Engine& e = Engine::Current();
-  if (e.app().paused == paused) return;
-  e.app().paused = paused;
-  for (GameObject* o : e.world().InHierarchyOrder())
-    for (std::size_t k = 0; k < o->components().size(); ++k) {
-      Component& c = *o->components()[k];
-      if (c.isActiveAndEnabled())
-        World::Guard(o, "OnApplicationPause", [&] { c.OnApplicationPause(paused); });
-    }
-}
-void Application::Quit() { Engine::Current().app().quit = true; }
-bool Application::QuitRequested() { return Engine::Current().app().quit; }
 
 }  // namespace ck

@@ -25,6 +25,11 @@ class Physics {
                                            bool hitTriggers = true) {
     return World().Raycast(origin, direction, maxDistance, hitTriggers);
   }
+
+  /// See PhysicsWorld::IgnoreCollision.
+  static void IgnoreCollision(const Collider& a, const Collider& b, bool ignore = true) {
+    World().IgnoreCollision(a, b, ignore);
+  }
 };
 
 }  // namespace ck

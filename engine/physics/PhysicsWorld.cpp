@@ -46,4 +46,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
   return scene_->Raycast(origin, direction, maxDistance, hitTriggers);
 }
 
+void PhysicsWorld::IgnoreCollision(const Collider& a, const Collider& b, bool ignore) {
+  scene_->IgnoreCollision(a, b, ignore);
+}
+
 }  // namespace ck

@@ -11,6 +11,7 @@
 
 namespace ck {
 
+class Collider;
 namespace detail {
 class PhysicsScene;
 }
@@ -47,6 +48,11 @@ class PhysicsWorld : public Subsystem {
   std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                     float maxDistance = std::numeric_limits<float>::infinity(),
                                     bool hitTriggers = true);
+
+  /// Makes colliders `a` and `b` pass through each other without contacts (or, with `ignore` false, meet
+  /// again). Kept while both are in the world. Only whole bodies can ignore each other: for a body of
+  /// several colliders, every one of them must ignore the other side.
+  void IgnoreCollision(const Collider& a, const Collider& b, bool ignore = true);
 
   const Stats& stats() const { return stats_; }
   void ResetStats() { stats_ = {}; }

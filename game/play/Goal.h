@@ -17,6 +17,7 @@ class Goal : public ck::Component {
 
   /// Whether a ball entering the trigger clears the stage; gimmicks that spoil the goal switch it off.
   void SetIsGoalable(bool value) { isGoalable_ = value; }
+  bool isGoalable() const { return isGoalable_; }
 
   /// Clears the stage: only while the current screen is Game.
   void StageClear();

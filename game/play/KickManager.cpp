@@ -20,6 +20,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "game/flow/Variables.h"
+#include "game/play/KickBallistics.h"
 #include "game/play/Player.h"
 #include "game/play/SoccerBall.h"
 
@@ -27,18 +28,12 @@ namespace curvekick {
 
 namespace {
 
-constexpr float kDegToRad = 3.1415927f / 180.0f;
+constexpr float kDegToRad = KickBallistics::kDegToRad;
 
 float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 /// A pure turn of `degrees` about the vertical axis.
 glm::quat TurnY(float degrees) { return glm::angleAxis(degrees * kDegToRad, glm::vec3(0, 1, 0)); }
-
-bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
-float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
-  return glm::length(glm::vec2(b.x - a.x, b.z - a.z));
-}
 
 }  // namespace
 
@@ -52,11 +47,31 @@ void KickManager::Awake() {
       Orbits.emplace_back(const_cast<ck::Transform&>(o.transform()));
       return true;
     });
+  if (OrbitMarkerCount > 0) PlaceOrbitMarkers();
   MainCamera = ck::Camera::main();
   if (soccerBall) BallFirstPosition = soccerBall->transform().position();
   // Headless scenarios read the kicks of the stage being played: the newest controller answers.
   ck::Ref<KickManager> self(this);
   ck::ScenarioProbe::Set("kicks", [self] { return self ? self->KickedBallCount : 0; });
+}
+
+void KickManager::PlaceOrbitMarkers() {
+  const std::string where = "KickManager on \"" + gameObject().name() + "\": ";
+  if (!OrbitParent) throw ck::LoadError(where + "OrbitMarkerCount needs an OrbitParent");
+  if (static_cast<int>(Orbits.size()) != OrbitMarkerCount)
+    throw ck::LoadError(where + "OrbitMarkerCount is " + std::to_string(OrbitMarkerCount) +
+                        " but the orbit \"" + OrbitParent->gameObject().name() + "\" has " +
+                        std::to_string(Orbits.size()) + " markers (its root and children)");
+  // Straight ahead: no turn and no curve, as the markers stand before the first drag.
+  const std::vector<glm::vec3> placed =
+      KickBallistics::Markers(OrbitStart, OrbitEnd, KickYAngle, 0.0f, 0.0f, Gravity(), OrbitMarkerCount);
+  if (placed.empty())
+    throw ck::LoadError(where + "no flight from OrbitStart to OrbitEnd at KickYAngle " +
+                        std::to_string(KickYAngle) +
+                        " (the two on one vertical, or an elevation of 0 or 90)");
+  // The root first: moving it carries the children, which are placed after it.
+  for (std::size_t i = 0; i < placed.size(); ++i)
+    if (ck::Transform* t = Orbits[i].Get()) t->SetPosition(placed[i]);
 }
 
 ck::Transform* KickManager::LastOrbit() const { return Orbits.empty() ? nullptr : Orbits.back().Get(); }
@@ -97,62 +112,24 @@ void KickManager::OnDrag(const ck::PointerEventData& eventData) {
 }
 
 float KickManager::OrbitSpeed(const glm::vec3& pointA, const glm::vec3& pointB, float yangle) const {
-  const float a = xCurveAngle * kDegToRad;
-  const float e = yangle * kDegToRad;
-  const float d = FlatDistance(pointA, pointB);
-  const float ce = std::cos(e), ca = std::cos(a);
-  // The absolute value keeps the speed real for any angles.
-  return std::sqrt(std::abs(d * d * Gravity() * ca / (d * std::tan(e) * (ce * ca) * (ce * ca) * -2.0f)));
+  return KickBallistics::Speed(pointA, pointB, yangle, xCurveAngle, Gravity());
 }
 
 bool KickManager::HasFlight(const glm::vec3& pointA, const glm::vec3& pointB, float yangle) const {
-  // The two points on one vertical, or an elevation of 0 or 90 degrees (where sin 2e vanishes), leave no
-  // finite, non-zero horizontal speed.
-  if (FlatDistance(pointA, pointB) < 1e-6f || std::abs(std::sin(2.0f * yangle * kDegToRad)) < 1e-5f)
-    return false;
-  const float s = OrbitSpeed(pointA, pointB, yangle);
-  const float sc = s * std::cos(yangle * kDegToRad) * std::cos(xCurveAngle * kDegToRad);
-  return std::isfinite(s) && std::isfinite(sc * sc) && sc * sc > 0.0f;
+  return KickBallistics::HasFlight(pointA, pointB, yangle, xCurveAngle, Gravity());
 }
 
 void KickManager::CalculateOrbit(const glm::vec3& pointA, const glm::vec3& pointB, float yangle) {
-  const int n = static_cast<int>(Orbits.size());
-  if (n == 0 || !HasFlight(pointA, pointB, yangle)) return;
-  const float a = xCurveAngle * kDegToRad;
-  const float e = yangle * kDegToRad;
-  const float d = FlatDistance(pointA, pointB);
-  const float g = Gravity();
-  const float s = OrbitSpeed(pointA, pointB, yangle);
-  const float T = 2.0f * (s * std::cos(e) * std::cos(a)) * (s * std::cos(e) * std::cos(a));
-  std::vector<glm::vec3> placed;
-  placed.reserve(static_cast<std::size_t>(n));
-  for (int i = 1; i <= n; ++i) {
-    const float w = (d / static_cast<float>(n)) * static_cast<float>(i);
-    const glm::vec3 p(pointA.x + w * std::sin(a) + w * std::tan(a) + w * w * xCurveGravity / T,
-                      pointA.y + w * std::tan(e) / std::cos(a) + w * w * g / T,
-                      pointA.z + ((pointB.z - pointA.z) / static_cast<float>(n)) * static_cast<float>(i));
-    if (!Finite(p)) return;
-    placed.push_back(p);
-  }
-  for (int i = 0; i < n; ++i)
-    if (ck::Transform* t = Orbits[static_cast<std::size_t>(i)].Get())
-      t->SetPosition(placed[static_cast<std::size_t>(i)]);
+  const std::vector<glm::vec3> placed = KickBallistics::Markers(
+      pointA, pointB, yangle, xCurveAngle, xCurveGravity, Gravity(), static_cast<int>(Orbits.size()));
+  if (placed.empty()) return;
+  for (std::size_t i = 0; i < placed.size(); ++i)
+    if (ck::Transform* t = Orbits[i].Get()) t->SetPosition(placed[i]);
 }
 
 glm::vec3 KickManager::CalculateVelocity(const glm::vec3& pointA, const glm::vec3& pointB,
                                          float yangle) const {
-  if (!HasFlight(pointA, pointB, yangle)) return glm::vec3(0.0f);
-  const float a = xCurveAngle * kDegToRad;
-  const float e = yangle * kDegToRad;
-  const float d = FlatDistance(pointA, pointB);
-  const float g = Gravity();
-  const float ce = std::cos(e), ca = std::cos(a);
-  const float s2 = d * d * g * ca / (d * std::tan(e) * (ce * ca) * (ce * ca) * -2.0f);
-  const float s = std::sqrt(s2);
-  const glm::vec3 v(s * ce * std::sin(a), s * std::sin(e), s * ce * ca);
-  // No real speed (a negative square, 0 / 0, or an infinite one at 0 or 90 degrees): a zero kick.
-  if (!std::isfinite(s) || !Finite(v)) return glm::vec3(0.0f);
-  return v;
+  return KickBallistics::Velocity(pointA, pointB, yangle, xCurveAngle, Gravity());
 }
 
 void KickManager::OnEndDrag(const ck::PointerEventData&) {
@@ -229,6 +206,9 @@ void KickManager::Register(ck::ComponentRegistry& registry) {
       .Field("OrbitParent", &KickManager::OrbitParent)
       .Field("SwipeInputSensitivity", &KickManager::SwipeInputSensitivity)
       .Field("OrbitsStartPositionDelta", &KickManager::OrbitsStartPositionDelta)
+      .Field("OrbitStart", &KickManager::OrbitStart)
+      .Field("OrbitEnd", &KickManager::OrbitEnd)
+      .Field("OrbitMarkerCount", &KickManager::OrbitMarkerCount)
       .Field("GoalSide", &KickManager::GoalSide)
       .Field("player", &KickManager::player)
       .Field("TapCurveGravityRate", &KickManager::TapCurveGravityRate)

@@ -39,6 +39,12 @@ class KickManager : public ck::Component,
   ck::Ref<ck::Transform> OrbitParent;        ///< root of the orbit markers; shown while aiming
   float SwipeInputSensitivity = 0.8f;        ///< finger travel (world units) to aim offset
   glm::vec3 OrbitsStartPositionDelta{0.0f};  ///< ball position to orbit start point
+  /// The orbit given once: with a marker count, the markers are placed at creation along the straight
+  /// flight at KickYAngle from OrbitStart (the ball's spot) to OrbitEnd (on the goal line), the root
+  /// first and the last on OrbitEnd, instead of where the scene file put them. 0 keeps them as placed.
+  glm::vec3 OrbitStart{0.0f};
+  glm::vec3 OrbitEnd{0.0f};
+  int OrbitMarkerCount = 0;
   ck::Ref<ck::Transform> GoalSide;    ///< strip the orbit's end slides along; its position is the low-x end
   ck::Ref<Player> player;             ///< the kicker
   float TapCurveGravityRate = 10.0f;  ///< aim offset to curve acceleration
@@ -90,6 +96,7 @@ class KickManager : public ck::Component,
   /// Whether the aim has a flight to preview (a finite, non-zero horizontal speed).
   bool HasFlight(const glm::vec3& pointA, const glm::vec3& pointB, float yangle) const;
   float Gravity() const;
+  void PlaceOrbitMarkers();
   void StartNextBall();
   void Lose();
 };

@@ -23,7 +23,8 @@ void Player::SetTrigger(std::string_view name) {
 
 void Player::StartKick(OnKickColliderEnter onKickColliderEnter_, OnKickComplete onKickComplete_) {
   SetTrigger(KICK);
-  onKickColliderEnter = std::move(onKickColliderEnter_);
+  onKickColliderEnter.Remove(kickListener_);
+  kickListener_ = onKickColliderEnter_ ? onKickColliderEnter.Add(std::move(onKickColliderEnter_)) : 0;
   isWaitingForBall = true;
   ck::Tweens::DelayedCall(
       *this, AfterKickWait,

@@ -32,7 +32,8 @@ class Player : public ck::Component {
   float AfterKickWait = 2.0f;
   /// Seconds the walk back takes.
   float WalkBackDuration = 1.15f;
-  /// Raised when the ball enters the kick trigger during the window.
+  /// Raised when the ball enters the kick trigger during the window. Each kick replaces the callback it
+  /// was given by the last kick's; listeners added otherwise (a keeper's) stay.
   ck::Event<> onKickColliderEnter;
   /// True during the window.
   bool isWaitingForBall = false;
@@ -40,7 +41,7 @@ class Player : public ck::Component {
   glm::vec3 FirstPosition{0.0f};
   glm::quat FirstQuaternion{1, 0, 0, 0};
 
-  /// Begins a kick; either callback may be empty.
+  /// Begins a kick; either callback may be empty. `onKickColliderEnter_` replaces the previous kick's.
   void StartKick(OnKickColliderEnter onKickColliderEnter_, OnKickComplete onKickComplete_);
   /// Plays the defeat animation.
   void OnLose();
@@ -56,6 +57,7 @@ class Player : public ck::Component {
   void SetTrigger(std::string_view name);
 
   ck::Ref<ck::Animator> animator_;
+  ck::ListenerId kickListener_ = 0;  // the current kick's callback in onKickColliderEnter; 0 for none
 };
 
 }  // namespace curvekick

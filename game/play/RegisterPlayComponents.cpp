@@ -7,6 +7,8 @@
 #include "game/play/Player.h"
 #include "game/play/SoccerBall.h"
 #include "game/play/SwipeInput.h"
+#include "game/play/TutorialHandManager.h"
+#include "game/play/TutrialHandController.h"
 
 namespace curvekick {
 
@@ -17,6 +19,8 @@ void RegisterPlayComponents(ck::ComponentRegistry& registry) {
   Player::Register(registry);
   Goal::Register(registry);
   KickManager::Register(registry);
+  TutrialHandController::Register(registry);
+  TutorialHandManager::Register(registry);
 }
 
 }  // namespace curvekick

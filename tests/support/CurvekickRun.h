@@ -41,6 +41,12 @@ struct CurvekickRun {
       if (e["type"] == type) found.push_back(e);
     return found;
   }
+  /// The expectations that failed, one event a line, then standard error: what a failed run says.
+  std::string Failures() const {
+    std::string text;
+    for (const nlohmann::json& e : OfType("expect_failed")) text += e.dump() + "\n";
+    return text + err;
+  }
   /// "from>to" for every screen event.
   std::vector<std::string> Screens() const {
     std::vector<std::string> changes;

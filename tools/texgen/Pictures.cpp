@@ -136,6 +136,19 @@ Canvas ClearBadge() {
   return c;
 }
 
+// A belt's surface: light ribs across its length on dark rubber, the same at every height of the
+// picture, so a scroll along both texture axes moves the ribs along the belt only. Grey, so the
+// belt's colour tints it.
+Canvas BeltRibs() {
+  Canvas c(64, 64);
+  c.Fill([](float, float) { return -1.0f; }, Hex(0x5A5A5A));
+  for (float x : {8.0f, 40.0f}) {
+    c.Fill([x](float px, float) { return std::abs(px - x) - 7.0f; }, Hex(0xE8E8E8));
+    c.Fill([x](float px, float) { return std::abs(px - (x + 9.0f)) - 2.0f; }, Hex(0x3A3A3A));
+  }
+  return c;
+}
+
 }  // namespace
 
 std::vector<Picture> MakePictures(const std::string& fontDir) {
@@ -143,6 +156,8 @@ std::vector<Picture> MakePictures(const std::string& fontDir) {
   pictures.push_back({"splash", Splash(fontDir)});
   pictures.push_back({"icon_retry", RetryIcon()});
   pictures.push_back({"badge_clear", ClearBadge()});
+  pictures.push_back({"belt_ribs", BeltRibs()});
+  for (Picture& p : MakeFigurePictures()) pictures.push_back(std::move(p));
   return pictures;
 }
 

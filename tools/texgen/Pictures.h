@@ -13,8 +13,12 @@ struct Picture {
   Canvas canvas;
 };
 
-/// Every picture the launch scene names: "splash", "icon_retry", "badge_clear". `fontDir` holds the
-/// DejaVu fonts used for the splash title.
+/// Every picture the game names: "splash", "icon_retry", "badge_clear", "belt_ribs", then
+/// MakeFigurePictures(). `fontDir` holds the DejaVu fonts used for the splash title.
 std::vector<Picture> MakePictures(const std::string& fontDir);
+
+/// The figures' emojis ("emoji_calm", "emoji_surprised", "emoji_angry", "emoji_dizzy") and the tutorial
+/// hand ("tutorial_hand"); MakePictures includes them.
+std::vector<Picture> MakeFigurePictures();
 
 }  // namespace texgen

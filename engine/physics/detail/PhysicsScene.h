@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -54,6 +55,13 @@ class PhysicsScene {
   Actor& Prepare(Rigidbody& b);
   /// The body a collider moves with (resolving pending membership).
   Rigidbody* OwnerOf(const Collider& c) const;
+
+  /// Two colliders that never meet, kept until one of them leaves the world (ordered by address).
+  using IgnoredPair = std::pair<const Collider*, const Collider*>;
+  /// Whether `ignored` holds the pair of a and b.
+  static bool Ignores(const std::vector<IgnoredPair>& ignored, const Collider& a, const Collider& b);
+  /// Makes the two colliders pass through each other (or meet again).
+  void IgnoreCollision(const Collider& a, const Collider& b, bool ignore);
 
   void Step(float dt, PhysicsWorld::Stats& stats);
   std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
@@ -121,6 +129,7 @@ class PhysicsScene {
   std::vector<Actor*> bodies_;  // body actors, parents before children
   bool bodiesUnsorted_ = false;
   std::vector<Collider*> colliders_;  // registered
+  std::vector<IgnoredPair> ignored_;  // few: a linear search is enough
   std::vector<Collider*> pending_;    // registered, waiting for an actor
   std::vector<Rigidbody*> rigidbodies_;
   std::vector<std::unique_ptr<JointState>> joints_;

@@ -299,5 +299,33 @@ TEST_F(ContactsTest, ColliderChangesTakeEffectBeforeTheNextStep) {
   EXPECT_LT(ball.transform().position().y, 0.0f);
 }
 
+// A figure's standing box around its own limbs: the limbs, made dynamic inside it, must neither be pushed
+// out nor report contacts with it; told to meet again, a body sunk into a platform is pushed back out.
+TEST_F(ContactsTest, IgnoredCollidersPassThroughEachOtherUntilToldToMeetAgain) {
+  Ground();
+  auto& shell = Object("shell", {0, 1, 0});
+  auto& box = shell.AddComponent<BoxCollider>();
+  box.size = {2, 2, 2};
+  auto& limb = Ball("limb", {0.3f, 1.0f, 0}, 0.25f);
+  auto& log = limb.AddComponent<ContactLog>();
+  Physics::IgnoreCollision(box, *limb.GetComponent<SphereCollider>());
+  Steps(60);
+  EXPECT_NEAR(limb.transform().position().x, 0.3f, 1e-3f) << "not pushed out sideways";
+  EXPECT_NEAR(limb.transform().position().y, 0.25f, 0.02f) << "fell inside the box onto the ground";
+  for (const auto& e : log.entries) EXPECT_NE(e.other, "shell");
+
+  auto& platform = Object("platform", {5, 0.5f, 0});
+  auto& top = platform.AddComponent<BoxCollider>();
+  top.size = {2, 1, 2};
+  auto& ball = Ball("ball", {5, 1.25f, 0}, 0.25f);
+  Steps(10);  // resting on the platform, the pair is known to the broadphase
+  Physics::IgnoreCollision(top, *ball.GetComponent<SphereCollider>());
+  Steps(8);
+  EXPECT_LT(ball.transform().position().y, 1.2f) << "sinks into the platform";
+  Physics::IgnoreCollision(top, *ball.GetComponent<SphereCollider>(), false);
+  Steps(60);
+  EXPECT_NEAR(ball.transform().position().y, 1.25f, 0.03f) << "pushed back onto it";
+}
+
 }  // namespace
 }  // namespace ck::test

@@ -101,9 +101,10 @@ TEST_F(GoalTest, TweensStartedByClearHandlersSurviveTheClear) {
 }
 
 TEST_F(PlayFixture, KickTriggerLaunchesEveryBallEntryWithinTheWindow) {
-  int kicks = 0;
-  player->onKickColliderEnter += [&] { ++kicks; };  // replaced by StartKick
-  player->StartKick([&] { kicks += 10; }, nullptr);
+  int kicks = 0, keeper = 0;
+  player->onKickColliderEnter += [&] { ++keeper; };  // a keeper's listener: kicks do not replace it
+  player->StartKick([&] { kicks += 100; }, nullptr);
+  player->StartKick([&] { kicks += 10; }, nullptr);  // replaces the first kick's callback
   ball->rigidbody()->isKinematic = true;
   for (int entry = 0; entry < 2; ++entry) {
     ball->transform().SetPosition(player->transform().position());
@@ -112,6 +113,7 @@ TEST_F(PlayFixture, KickTriggerLaunchesEveryBallEntryWithinTheWindow) {
     Run(0.1);
   }
   EXPECT_EQ(kicks, 20);
+  EXPECT_EQ(keeper, 2);
   Run(2.0);  // the window has closed and the kicker walks back
   EXPECT_FALSE(player->isWaitingForBall);
   ball->transform().SetPosition(player->transform().position());

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Errors.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/PointerEventData.h"
+#include "game/play/KickBallistics.h"
 #include "tests/support/PlayFixture.h"
 
 namespace curvekick::test {
@@ -40,6 +42,41 @@ TEST_F(KickManagerTest, CollectsActiveMarkersAndMeasuresTheGoalStrip) {
   EXPECT_EQ(kick->Orbits.front().Get(), &engine.world().Find("Orbit")->transform());
   EXPECT_NEAR(kick->GoalSideSize.x, 4.0f, 1e-3f);
   EXPECT_EQ(kick->MainCamera.Get(), ck::Camera::main());
+}
+
+// An orbit given once (start, end, marker count) lays the markers along the straight flight at
+// KickYAngle, root first and the last on the end; a count that is not the orbit's, or an end with no
+// flight to it, is an error naming the field.
+TEST_F(KickManagerTest, AnOrbitGivenOnceLaysTheMarkersOnTheFlight) {
+  kick->OrbitStart = {0.0f, 0.2f, 0.0f};
+  kick->OrbitEnd = {0.0f, 0.2f, 12.0f};
+  kick->OrbitMarkerCount = 4;
+  kick->Awake();
+  const auto flight = KickBallistics::Markers(kick->OrbitStart, kick->OrbitEnd, 20.0f, 0.0f, 0.0f, -9.81f, 4);
+  ASSERT_EQ(flight.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    const glm::vec3 p = kick->Orbits[i]->position();
+    EXPECT_NEAR(glm::length(p - flight[i]), 0.0f, 1e-4f) << "marker " << i;
+  }
+  EXPECT_NEAR(glm::length(kick->Orbits.back()->position() - kick->OrbitEnd), 0.0f, 1e-4f);
+
+  struct Case {
+    int count;
+    glm::vec3 end;
+    const char* message;
+  };
+  for (const Case& c :
+       {Case{3, glm::vec3(0, 0.2f, 12), "OrbitMarkerCount is 3 but the orbit \"Orbit\" has 4"},
+        Case{4, glm::vec3(0, 3, 0), "no flight from OrbitStart to OrbitEnd"}}) {
+    kick->OrbitMarkerCount = c.count;
+    kick->OrbitEnd = c.end;
+    try {
+      kick->Awake();
+      ADD_FAILURE() << "accepted " << c.message;
+    } catch (const ck::LoadError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
 }
 
 TEST_F(KickManagerTest, FingerTowardsPlusXAimsThereAndCurvesBackWithSaturation) {

@@ -1,0 +1,20 @@
+#include "game/gimmicks/hazards/Ball.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "game/flow/Strings.h"
+
+namespace curvekick {
+
+void Ball::Awake() { rigidbody_ = GetComponent<ck::Rigidbody>(); }
+
+void Ball::OnTriggerEnter(ck::Collider& other) {
+  if (!other.gameObject().CompareTag(Strings::BARRIER)) return;
+  rigidbody_->SetVelocity(-rigidbody_->velocity());
+}
+
+void Ball::Register(ck::ComponentRegistry& registry) { registry.Register<Ball>("Ball"); }
+
+}  // namespace curvekick

@@ -1,0 +1,27 @@
+#include "game/gimmicks/mechanisms/MovingGround.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/tween/Tweens.h"
+
+namespace curvekick {
+
+void MovingGround::Awake() {
+  transform_ = &transform();
+  const float R = MoveRangeY, S = Speed;
+  ck::Tweens::NewSequence()
+      .Append(ck::Tweens::MoveY(*transform_, R, R / S).SetRelative().SetEase(easeType))
+      .Append(ck::Tweens::MoveY(*transform_, -2 * R, 2 * R / S).SetRelative().SetEase(easeType))
+      .Append(ck::Tweens::MoveY(*transform_, R, R / S).SetRelative().SetEase(easeType))
+      .SetLoops(-1, ck::LoopType::Restart)
+      .SetTarget(*this);
+}
+
+void MovingGround::Register(ck::ComponentRegistry& registry) {
+  registry.Register<MovingGround>("MovingGround")
+      .Field("Speed", &MovingGround::Speed)
+      .Field("MoveRangeY", &MovingGround::MoveRangeY)
+      .Field("easeType", &MovingGround::easeType);
+}
+
+}  // namespace curvekick

@@ -1,0 +1,104 @@
+// Clears each mechanism stage headless through the real binary and the real input path: the splash,
+// then a wait and one drag on the swipe surface. The wait is part of each solution: the same drag after
+// another wait misses, because the mechanism stands elsewhere by then.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "tests/support/CurvekickRun.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using ck::test::CurvekickRun;
+using nlohmann::json;
+
+/// The stage number of the scene file whose name ends in `suffix` (its place in the sorted build list,
+/// the launch scene being 0), or -1.
+int StageOf(const std::string& suffix) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(CK_STAGE_ASSETS) + "/scenes"))
+    if (entry.path().extension() == ".json") names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  for (std::size_t k = 0; k < names.size(); ++k)
+    if (names[k].size() >= suffix.size() && names[k].ends_with(suffix)) return static_cast<int>(k);
+  return -1;
+}
+
+struct Solution {
+  const char* file;  // end of the stage's file name
+  double wait;       // seconds of play before the drag
+  int dx;            // sideways drag, pixels
+  double missWait;   // a wait after which the same drag does not score
+};
+
+void PrintTo(const Solution& s, std::ostream* os) { *os << s.file; }
+
+class MechanismStagesTest : public ::testing::TestWithParam<Solution> {
+ protected:
+  /// One headless run of stage `stage`: the splash, `wait` seconds of play, the drag, then up to 5 s
+  /// for the clear screen. A login bonus is an hour old, so no wheel opens.
+  CurvekickRun Play(int stage, double wait, int dx) {
+    const json save = {
+        {"isOffSE", false},
+        {"isOffVibration", false},
+        {"coinCount", 0},
+        {"receivedLoginBonusUserDateTime",
+         {{"year", 2026}, {"month", 6}, {"day", 1}, {"hour", 9}, {"minute", 0}, {"second", 0}}}};
+    const json scenario = {{"stage", stage},
+                           {"now", "2026-06-01T10:00:00"},
+                           {"data", {{"save", save.dump()}}},
+                           {"steps",
+                            {{{"wait_for", {{"screen", "Splash"}}}, {"timeout", 1}},
+                             {{"wait_for", {{"screen", "Game"}, {"stage", stage}}}, {"timeout", 6}},
+                             {{"wait", wait}},
+                             {{"drag", {{"from", {540, 600}}, {"to", {540 + dx, 760}}, {"seconds", 0.4}}}},
+                             {{"wait_for", {{"screen", "Clear"}}}, {"timeout", 5}}}}};
+    const std::filesystem::path file = folder_.path() / "scenario.json";
+    std::ofstream(file) << scenario.dump();
+    return ck::test::RunCurvekick(
+        CK_CURVEKICK_BINARY,
+        {"--headless", "--assets", CK_STAGE_ASSETS, "--scenario", file.string(), "--events", "-"},
+        folder_.path());
+  }
+
+  ck::test::TempFolder folder_;
+};
+
+TEST_P(MechanismStagesTest, ClearedByItsTimedDrag) {
+  const Solution& s = GetParam();
+  const int stage = StageOf(s.file);
+  ASSERT_GT(stage, 0) << "no scene file ends in " << s.file;
+
+  const CurvekickRun cleared = Play(stage, s.wait, s.dx);
+  ASSERT_EQ(cleared.status, 0) << cleared.err;
+  EXPECT_EQ(cleared.OfType("kick").size(), 1u);
+  EXPECT_EQ(cleared.OfType("goal").size(), 1u);
+  for (const json& e : cleared.OfType("log")) EXPECT_NE(e["level"], "error") << e.dump();
+  EXPECT_EQ(cleared.events.back()["screen"], "Clear");
+  EXPECT_EQ(cleared.events.back()["stage"], stage);
+
+  const CurvekickRun missed = Play(stage, s.missWait, s.dx);
+  EXPECT_EQ(missed.status, 1) << "the same drag after " << s.missWait << " s should not score";
+  EXPECT_EQ(missed.OfType("kick").size(), 1u);
+  EXPECT_TRUE(missed.OfType("goal").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, MechanismStagesTest,
+    ::testing::Values(Solution{"_Patrol.json", 0.8, 0, 2.3}, Solution{"_Lift.json", 1.3, 0, 0.3},
+                      Solution{"_Carousel.json", 0.3, 0, 1.8}, Solution{"_Swell.json", 0.3, 0, 0.8},
+                      Solution{"_Lever.json", 0.3, 0, 3.3}, Solution{"_Shove.json", 0.3, -200, 1.5},
+                      Solution{"_Squeeze.json", 0.9, 0, 1.2}),
+    [](const ::testing::TestParamInfo<Solution>& info) {
+      std::string name = info.param.file;
+      return name.substr(1, name.size() - 6);
+    });
+
+}  // namespace
