@@ -56,7 +56,7 @@ StageVerdict SearchStage(int stage, const CommandLine& options, const TrialPool&
   }
   base.from = {found["ball"][0].get<float>(), found["ball"][1].get<float>()};
 
-  return StageSearch::Search(base, [&](const std::vector<StageDrag>& drags) {
+  const StageSearch::Evaluate evaluate = [&](const std::vector<StageDrag>& drags) {
     const auto outcomes =
         pool.Run(drags.size(), [&](std::size_t i) { return StageTrial::Play(drags[i], options.assets); });
     std::vector<TrialResult> results;
@@ -69,7 +69,19 @@ StageVerdict SearchStage(int stage, const CommandLine& options, const TrialPool&
       results.push_back(r);
     }
     return results;
-  });
+  };
+  StageVerdict verdict = StageSearch::Search(base, evaluate);
+  // Figures that take taps may have to be tapped out of the way first: the search is made once more
+  // with every such figure tapped, and the way that clears more of the grid is the stage's.
+  if (found["tappable"].empty()) return verdict;
+  StageDrag tapping = base;
+  for (const auto& path : found["tappable"])
+    for (int i = 0; i < StageDrag::kTapsEach; ++i) tapping.taps.push_back(path.get<std::string>());
+  StageVerdict tapped = StageSearch::Search(tapping, evaluate);
+  const int trials = verdict.trials + tapped.trials;
+  if (tapped.clearable && (!verdict.clearable || tapped.share() > verdict.share())) verdict = tapped;
+  verdict.trials = trials;
+  return verdict;
 }
 
 json Entry(int stage, const std::string& scene, const StageVerdict& v) {
@@ -87,7 +99,8 @@ json Entry(int stage, const std::string& scene, const StageVerdict& v) {
     e["drag"] = {{"wait", v.drag->wait},
                  {"from", {v.drag->from.x, v.drag->from.y}},
                  {"to", {to.x, to.y}},
-                 {"travel", v.drag->travel}};
+                 {"travel", v.drag->travel},
+                 {"taps", v.drag->taps}};
     e["replay"] = FileName(stage);
   } else {
     e["reason"] = v.reason;

@@ -28,6 +28,11 @@ json StageDrag::LaunchScenario() const {
 json StageDrag::Scenario() const {
   json s = LaunchScenario();
   const glm::vec2 end = to();
+  // The frame in which the stage opens takes no input: every tap comes a moment after the one before.
+  for (const std::string& path : taps) {
+    s["steps"].push_back({{"wait", kTapSeconds}});
+    s["steps"].push_back({{"tap_object", path}});
+  }
   s["steps"].push_back({{"wait", Round(wait, 0.001)}});
   s["steps"].push_back({{"drag",
                          {{"from", {Round(from.x, 1), Round(from.y, 1)}},
@@ -40,6 +45,7 @@ json StageDrag::Scenario() const {
 
 std::string StageDrag::Describe() const {
   std::ostringstream text;
+  if (!taps.empty()) text << taps.size() << (taps.size() == 1 ? " tap, " : " taps, ");
   text << "wait " << Round(wait, 0.001) << " s, drag " << (travel >= 0 ? "+" : "") << Round(travel, 1)
        << " px";
   return text.str();

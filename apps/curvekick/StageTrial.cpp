@@ -4,6 +4,7 @@
 
 #include "apps/curvekick/HeadlessRun.h"
 #include "apps/curvekick/Scenario.h"
+#include "apps/curvekick/SceneSnapshot.h"
 #include "apps/curvekick/ScreenPoint.h"
 #include "apps/curvekick/Session.h"
 #include "engine/core/Engine.h"
@@ -11,6 +12,8 @@
 #include "engine/core/World.h"
 #include "engine/platform/EventStream.h"
 #include "engine/platform/ScenarioProbe.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/UiQuery.h"
 
 namespace ck {
 
@@ -86,16 +89,25 @@ std::string StageTrial::Play(const StageDrag& drag, const std::optional<std::str
 std::string StageTrial::Probe(const StageDrag& drag, const std::optional<std::string>& assets) {
   TrialEvents events;
   std::optional<glm::vec2> ball;
-  const int status =
-      HeadlessRun::Play(Options(assets), Scenario::Parse(drag.LaunchScenario().dump(), "probe scenario"),
-                        [&](Session& session) {
-                          if (GameObject* o = session.engine().world().FindWithTag("SoccerBall"))
-                            ball = ScreenPoint::Of(*o);
-                        });
+  json tappable = json::array();
+  const auto look = [&](Session& session) {
+    const World& world = session.engine().world();
+    if (GameObject* o = world.FindWithTag("SoccerBall")) ball = ScreenPoint::Of(*o);
+    for (const GameObject* o : world.InHierarchyOrder()) {
+      if (!o->activeInHierarchy() || UiQuery::Describe(*o) || !ScreenPoint::Of(*o)) continue;
+      for (const auto& c : o->components())
+        if (dynamic_cast<const IPointerClickHandler*>(c.get())) {
+          tappable.push_back(SceneSnapshot::PathOf(*o));
+          break;
+        }
+    }
+  };
+  const int status = HeadlessRun::Play(Options(assets),
+                                       Scenario::Parse(drag.LaunchScenario().dump(), "probe scenario"), look);
   if (status != 0)
     return json{{"error", "the stage's Game screen never showed: " + events.result.reason}}.dump();
   if (!ball) return json{{"error", "the stage has no ball (tag SoccerBall) in front of the camera"}}.dump();
-  return json{{"ball", {std::round(ball->x), std::round(ball->y)}}}.dump();
+  return json{{"ball", {std::round(ball->x), std::round(ball->y)}}, {"tappable", tappable}}.dump();
 }
 
 }  // namespace ck

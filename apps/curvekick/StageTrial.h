@@ -30,7 +30,8 @@ class StageTrial {
   static std::string Play(const StageDrag& drag, const std::optional<std::string>& assets);
 
   /// Launches the stage and, once its Game screen shows, reports where the ball is on screen (pixels,
-  /// rounded), as JSON text {"ball": [x, y]} or {"error": "..."}.
+  /// rounded) and the paths of the stage's objects that take taps (3D objects with a click handler, in
+  /// hierarchy order), as JSON text {"ball": [x, y], "tappable": [...]} or {"error": "..."}.
   static std::string Probe(const StageDrag& drag, const std::optional<std::string>& assets);
 };
 
