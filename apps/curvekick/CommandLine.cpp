@@ -91,6 +91,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       cl.screenshot = value(a);
     } else if (a == "--record") {
       cl.record = value(a);
+    } else if (a == "--now") {
+      const std::string& v = value(a);
+      cl.now = DeviceClock::Parse(v);
+      if (!cl.now)
+        throw UsageError("--now expects a local date and time YYYY-MM-DDTHH:MM:SS, got \"" + v + "\"");
     } else {
       throw UsageError("unknown option " + a + " (see curvekick --help)");
     }
@@ -125,6 +130,7 @@ std::string CommandLine::Usage() {
          "  --seconds S         stop a headless run after S seconds of game time (60)\n"
          "  --screenshot FILE   with --headless: write a PNG of the last frame\n"
          "  --stage N           start at stage N, after the launch scene as usual (1)\n"
+         "  --now TIME          the device's local time at launch, YYYY-MM-DDTHH:MM:SS (the real clock)\n"
          "  --record FILE       in a window: write what the player did as a scenario that replays headless\n"
          "  --jobs J            check-stages: tries at once (the machine's cores)\n"
          "  --out DIR           check-stages: where the replays and report.json go (check-stages)\n"

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/DeviceClock.h"
+
 namespace ck {
 
 /// What the curvekick command line asked for.
@@ -24,6 +26,7 @@ struct CommandLine {
   std::optional<int> jobs;            // check-stages: tries at once
   std::optional<std::string> out;     // check-stages: folder of the replays and the report
   std::optional<std::string> record;  // windowed: the scenario file the run is recorded into
+  std::optional<LocalDateTime> now;   // the device's local time at launch (pinned, then advancing)
 
   /// Parses the arguments after the program name; throws UsageError with a one-line message.
   static CommandLine Parse(const std::vector<std::string>& args);

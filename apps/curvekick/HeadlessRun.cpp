@@ -41,6 +41,7 @@ int HeadlessRun::Play(const CommandLine& options, std::optional<Scenario> scenar
     desc.data = scenario->data;
     desc.now = scenario->now;
   }
+  if (options.now) desc.now = options.now;
 
   std::unique_ptr<GraphicsDevice> device;
   if (options.screenshot) {

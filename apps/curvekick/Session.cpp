@@ -11,12 +11,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/DesktopSocialSdk.h"
+#include "engine/platform/DesktopVibrationPlugin.h"
 #include "engine/platform/EventStream.h"
 #include "engine/platform/ScenarioProbe.h"
+#include "engine/platform/SocialSdkPump.h"
 #include "engine/reactive/WatchManager.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/MemoryStore.h"
 #include "engine/storage/SqliteStore.h"
@@ -36,6 +40,21 @@ namespace {
 
 /// A probe value for the event stream: "unknown" while the game has not registered it.
 EventStream::Fields ProbeValue(std::string_view key) { return ScenarioProbe::Get(key).value_or("unknown"); }
+
+// The social SDK's app identifier, from Resources/SocialSdkSettings.json ("appId"); empty when the assets
+// carry no such file. A file that is there but has no identifier is reported.
+std::string SocialAppId() {
+  constexpr const char* kPath = "SocialSdkSettings";
+  const nlohmann::json* settings = Resources::LoadJson(kPath);
+  if (!settings) return "";
+  const auto id = settings->find("appId");
+  if (id == settings->end() || !id->is_string()) {
+    Log::Error(std::string("Resources/") + kPath +
+               ".json: \"appId\" must be a string (the social SDK's app identifier)");
+    return "";
+  }
+  return id->get<std::string>();
+}
 
 }  // namespace
 
@@ -69,9 +88,13 @@ Session::Session(Desc desc) : ownAssetRoots_(desc.assets.has_value()), stage_(de
   else
     Audio::Set(std::make_unique<RecordingAudioDevice>());
 
+  VibrationPlugin::Set(std::make_unique<DesktopVibrationPlugin>(desc.rumble));
+  SocialSdk::Set(std::make_unique<DesktopSocialSdk>(SocialAppId()));
+
   // Subsystems of one phase run in the order added; they are added here rather than on first use so
   // that the order is the same in every run.
   engine_->AddSubsystem(std::make_unique<EventSystem>()).SetWorldRaycaster(&TapRaycaster::ObjectAt);
+  engine_->AddSubsystem(std::make_unique<SocialSdkPump>());
   engine_->AddSubsystem(std::make_unique<PhysicsWorld>());
   engine_->AddSubsystem(std::make_unique<WatchManager>());
   engine_->AddSubsystem(std::make_unique<TweenManager>());
@@ -92,6 +115,8 @@ Session::~Session() {
   DeviceClock::UseSystemClock();
   Storage::Set(nullptr);
   Audio::Set(nullptr);
+  VibrationPlugin::Set(nullptr);
+  SocialSdk::Set(nullptr);
   if (ownAssetRoots_) Assets::ResetRoots();
 }
 

@@ -19,7 +19,8 @@ class Renderer;
 
 /// One run of the game, set up and torn down in one place: asset roots, the component registry, the
 /// engine with every module's subsystem, the screen size, the key-value store (and the scenario's data),
-/// the local clock, the log going into the event stream, and the launch scene.
+/// the local clock, the log going into the event stream, the desktop stand-ins of the vibration plug-in
+/// and the social SDK, and the launch scene.
 class Session {
  public:
   struct Desc {
@@ -33,6 +34,7 @@ class Session {
     std::optional<LocalDateTime> now;                       // pins the local clock at launch
     GraphicsDevice* device = nullptr;                       // draws when set (window or off-screen)
     bool speakers = false;  // plays sound on the sound card; a silent, recording device otherwise
+    bool rumble = false;    // vibration pulses also rumble a connected game controller
   };
 
   explicit Session(Desc desc);

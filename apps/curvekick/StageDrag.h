@@ -17,12 +17,12 @@ struct StageDrag {
   static constexpr float kRise = 40.0f;        // pixels the finger rises while it slides sideways
   // From the release: the kicker's run-up, the flight and the 6 s a kick has before its lose check.
   static constexpr double kClearTimeout = 7.0;  // seconds
-  // A launch that shows the login wheel never reaches the stage: the clock is fixed an hour after the
-  // last bonus, so none is due.
-  static constexpr const char* kNow = "2026-06-01T10:00:00";
+  // A launch that shows the login wheel never reaches the stage: the clock is fixed twelve hours after
+  // the record's last bonus (the default record's date, as the tests launch), so none is due.
+  static constexpr const char* kNow = "2000-01-01T12:00:00";
   static constexpr const char* kSave =
       R"({"isOffSE":false,"isOffVibration":false,"coinCount":0,"receivedLoginBonusUserDateTime":)"
-      R"({"year":2026,"month":6,"day":1,"hour":9,"minute":0,"second":0}})";
+      R"({"year":2000,"month":1,"day":1,"hour":0,"minute":0,"second":0}})";
   static constexpr unsigned kSeed = 12345;
   static constexpr double kTapSeconds = 0.3;  // before each tap
 

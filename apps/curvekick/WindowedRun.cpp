@@ -60,12 +60,14 @@ int WindowedRun::Run(const CommandLine& options) {
   desc.seed = options.seed.value_or(std::random_device{}());
   // A recorded run fixes what its replay must repeat: the seed, the local clock at launch (advancing
   // with game time) and the frame time.
-  if (options.record) desc.now = DeviceClock::LocalNow();
+  desc.now = options.now;
+  if (options.record && !desc.now) desc.now = DeviceClock::LocalNow();
   desc.stage = options.stage.value_or(1);
   desc.screenWidth = device->width();
   desc.screenHeight = device->height();
   desc.device = device.get();
   desc.speakers = true;
+  desc.rumble = true;
 
   EventOutput events(options.events);
   Session session(desc);

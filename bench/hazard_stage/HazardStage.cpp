@@ -7,11 +7,7 @@
 #include <string>
 
 #include "bench/support/StageFrames.h"
-#include "engine/core/Log.h"
 #include "engine/render/GraphicsDevice.h"
-#include "engine/render/Screen.h"
-#include "engine/scene/Assets.h"
-#include "game/RegisterAllComponents.h"
 #include "game/gimmicks/hazards/Ball.h"
 
 namespace {
@@ -40,14 +36,11 @@ Timing Run(ck::GraphicsDevice* device) {
 }  // namespace
 
 int main() {
-  ck::Log::SetStderr(false);
-  curvekick::RegisterAllComponents();
-  ck::Assets::SetRoots({CK_SOURCE_ASSETS, CK_GENERATED_ASSETS});
-  ck::Screen::SetSize(540, 960);
+  ck::bench::SetUpStageBench();
   const Timing sim = Run(nullptr);
 
   std::string error;
-  auto device = ck::GraphicsDevice::Create({.width = 540, .height = 960, .headless = true}, error);
+  auto device = ck::bench::OffscreenDevice(error);
   const Timing drawn = device ? Run(device.get()) : Timing{};
   std::fprintf(stderr, "hazard-stage: %s, %lld physics steps per run%s\n", kStage, sim.steps,
                device ? "" : (", drawing skipped: " + error).c_str());

@@ -2,23 +2,20 @@
 // kicking (belts, wind, figures, movers and goals all running), in 1/60 s frames, headless: a minute of
 // game time without drawing, then its first 10 s again drawing every frame off-screen at a phone's
 // 540 x 960 when a GL device is available. Prints one result line: per-frame milliseconds (mean and worst).
-//   mechanism_stage [SCENE_SUFFIX]   default "_Squeeze.json", the busiest (two pushers, a lever belt)
+//   mechanism_stage [SCENE_SUFFIX]   default "_Switch.json", the busiest (a rag-doll switch figure and its
+//                                    belt of stacks, the wind, a sliding goal and its tacklers)
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "bench/support/StageFrames.h"
-#include "engine/core/Log.h"
 #include "engine/render/GraphicsDevice.h"
-#include "engine/render/Screen.h"
-#include "engine/scene/Assets.h"
 #include "engine/tween/Tweens.h"
-#include "game/RegisterAllComponents.h"
 
 int main(int argc, char** argv) {
   constexpr int kFrames = 3600;      // a minute of game time
   constexpr int kDrawnFrames = 600;  // 10 s drawn: drawing is the slow part
-  const std::string suffix = argc > 1 ? argv[1] : "_Squeeze.json";
+  const std::string suffix = argc > 1 ? argv[1] : "_Switch.json";
   std::string scene;
   for (const auto& entry : std::filesystem::directory_iterator(std::string(CK_SOURCE_ASSETS) + "/scenes"))
     if (entry.path().filename().string().ends_with(suffix))
@@ -27,15 +24,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "mechanism_stage: no scene file ends in %s\n", suffix.c_str());
     return 2;
   }
-  ck::Log::SetStderr(false);
-  curvekick::RegisterAllComponents();
-  ck::Assets::SetRoots({CK_SOURCE_ASSETS, CK_GENERATED_ASSETS});
-  ck::Screen::SetSize(540, 960);
+  ck::bench::SetUpStageBench();
   int tweens = 0;
   const ck::bench::StageFrames sim = ck::bench::TimeStageFrames(
       scene, kFrames, nullptr, [&](ck::Engine&) { tweens = ck::Tweens::ActiveCount(); });
   std::string error;
-  auto device = ck::GraphicsDevice::Create({.width = 540, .height = 960, .headless = true}, error);
+  auto device = ck::bench::OffscreenDevice(error);
   const ck::bench::StageFrames drawn =
       device ? ck::bench::TimeStageFrames(scene, kDrawnFrames, device.get()) : ck::bench::StageFrames{};
   if (!device) std::fprintf(stderr, "mechanism-stage: drawing skipped: %s\n", error.c_str());

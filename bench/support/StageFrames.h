@@ -10,14 +10,32 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Assets.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/RegisterAllComponents.h"
 #include "game/flow/ProcessState.h"
 
 namespace ck::bench {
+
+/// What every stage benchmark does first: the app's registration and assets, a phone's 540 x 960
+/// screen, a quiet log.
+inline void SetUpStageBench() {
+  Log::SetStderr(false);
+  curvekick::RegisterAllComponents();
+  Assets::SetRoots({CK_SOURCE_ASSETS, CK_GENERATED_ASSETS});
+  Screen::SetSize(540, 960);
+}
+
+/// An off-screen GL device of the bench screen's size, or nullptr with `error` saying why.
+inline std::unique_ptr<GraphicsDevice> OffscreenDevice(std::string& error) {
+  return GraphicsDevice::Create({.width = 540, .height = 960, .headless = true}, error);
+}
 
 /// Per-frame wall time of one run.
 struct StageFrames {
@@ -26,9 +44,11 @@ struct StageFrames {
 };
 
 /// Loads `scene` (an asset path) into a fresh engine, drawing every frame through `device` when given,
-/// and times `frames` frames of 1/60 s. `inspect` (optional) looks at the world after the last frame.
+/// and times `frames` frames of 1/60 s. `inspect` (optional) looks at the world after the last frame;
+/// `beforeFrame` (optional) may change the world before frame f (0-based), outside the timing.
 inline StageFrames TimeStageFrames(const std::string& scene, int frames, GraphicsDevice* device,
-                                   const std::function<void(Engine&)>& inspect = {}) {
+                                   const std::function<void(Engine&)>& inspect = {},
+                                   const std::function<void(Engine&, int)>& beforeFrame = {}) {
   Engine engine;
   curvekick::ProcessState::Reset();
   Random::InitState(12345);
@@ -38,6 +58,7 @@ inline StageFrames TimeStageFrames(const std::string& scene, int frames, Graphic
   StageFrames t;
   double total = 0;
   for (int f = 0; f < frames; ++f) {
+    if (beforeFrame) beforeFrame(engine, f);
     const auto start = std::chrono::steady_clock::now();
     engine.Frame(1.0 / 60.0);
     const double ms =

@@ -55,13 +55,17 @@ std::optional<LocalDateTime> DeviceClock::Parse(std::string_view text) {
                   &t.minute, &t.second, &used) != 7 ||
       used != static_cast<int>(s.size()) || (sep != 'T' && sep != ' '))
     return std::nullopt;
+  if (!IsValid(t)) return std::nullopt;
+  return t;
+}
+
+bool DeviceClock::IsValid(const LocalDateTime& t) {
   using namespace std::chrono;
+  if (t.year < 1 || t.year > 9999 || t.month < 1 || t.month > 12 || t.day < 1) return false;
   const year_month_day ymd{year(t.year), month(static_cast<unsigned>(t.month)),
                            day(static_cast<unsigned>(t.day))};
-  if (!ymd.ok() || t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 ||
-      t.second > 59)
-    return std::nullopt;
-  return t;
+  return ymd.ok() && t.hour >= 0 && t.hour <= 23 && t.minute >= 0 && t.minute <= 59 && t.second >= 0 &&
+         t.second <= 59;
 }
 
 std::string DeviceClock::Format(const LocalDateTime& t) {

@@ -33,6 +33,8 @@ class DeviceClock {
 
   /// Parses "YYYY-MM-DDTHH:MM:SS" (a space also separates date and time); nullopt when malformed.
   static std::optional<LocalDateTime> Parse(std::string_view text);
+  /// True for a date that exists (years 1 to 9999) and a time of 00:00:00 to 23:59:59.
+  static bool IsValid(const LocalDateTime& time);
   /// "YYYY-MM-DDTHH:MM:SS".
   static std::string Format(const LocalDateTime& time);
   /// Seconds since 1970-01-01 00:00:00 of the same clock (no time zone is involved).

@@ -2,9 +2,16 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/screens/ClearCanvasManager.h"
+#include "game/screens/CoinCountView.h"
+#include "game/screens/CoinGetAnim.h"
+#include "game/screens/DebugCanvasManager.h"
 #include "game/screens/FailedCanvasManager.h"
 #include "game/screens/GameCanvasManager.h"
+#include "game/screens/HorizontalFOVFitter.h"
+#include "game/screens/LoginCanvasManager.h"
 #include "game/screens/SplashCanvasManager.h"
+#include "game/screens/SwitchSEButtonController.h"
+#include "game/screens/SwitchVibrationButtonController.h"
 #include "game/screens/UICameraController.h"
 
 namespace curvekick {
@@ -15,6 +22,13 @@ void RegisterScreensComponents(ck::ComponentRegistry& registry) {
   ClearCanvasManager::Register(registry);
   FailedCanvasManager::Register(registry);
   UICameraController::Register(registry);
+  LoginCanvasManager::Register(registry);
+  CoinGetAnim::Register(registry);
+  CoinCountView::Register(registry);
+  SwitchSEButtonController::Register(registry);
+  SwitchVibrationButtonController::Register(registry);
+  DebugCanvasManager::Register(registry);
+  HorizontalFOVFitter::Register(registry);
 }
 
 }  // namespace curvekick

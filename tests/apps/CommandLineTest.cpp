@@ -23,6 +23,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(cl.seconds, 2.5);
   EXPECT_EQ(cl.screenshot, "out.png");
   EXPECT_EQ(CommandLine::Parse({"--stage", "3"}).stage, 3);
+  EXPECT_EQ(CommandLine::Parse({"--now", "2026-12-22T09:00:00"}).now, (LocalDateTime{2026, 12, 22, 9, 0, 0}));
 
   const CommandLine check = CommandLine::Parse({"check-scenes", "--assets", "x"});
   EXPECT_EQ(check.command, CommandLine::Command::CheckScenes);
@@ -47,6 +48,8 @@ TEST(CommandLineTest, BadInputNamesTheProblem) {
       {{"--headless", "--stage", "0"}, "--stage expects a stage number from 1"},
       {{"--headless", "--stage", "two"}, "--stage expects"},
       {{"--headless", "--stage"}, "--stage needs a value"},
+      {{"--headless", "--now", "2026-02-30T09:00:00"}, "--now expects a local date and time"},
+      {{"--headless", "--now", "tomorrow"}, "--now expects"},
       {{"--scenario", "s.json"}, "--scenario needs --headless"},
       {{"--screenshot", "a.png"}, "--screenshot needs --headless"},
       {{"check-scenes", "--headless"}, "check-scenes takes only --assets"},

@@ -17,6 +17,7 @@
 
 #include "apps/curvekick/App.h"
 #include "tests/support/CurvekickRun.h"
+#include "tests/support/NoLoginBonus.h"
 #include "tests/support/TempFolder.h"
 
 namespace ck {
@@ -80,7 +81,7 @@ int PlayRecorded(const fs::path& dir) {
     const int status =
         App::Main({"--record", (dir / "recorded.json").string(), "--events", (dir / "window.jsonl").string(),
                    "--screen", std::to_string(kWidth) + "x" + std::to_string(kHeight), "--data-dir",
-                   (dir / "data").string(), "--assets", CK_STAGE_ASSETS},
+                   (dir / "data").string(), "--assets", CK_STAGE_ASSETS, "--now", test::kNoLoginBonusNow},
                   out, err);
     player.join();
     if (status != 0) std::fputs(err.str().c_str(), stderr);

@@ -23,8 +23,10 @@
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/DeviceClock.h"
 #include "engine/platform/EventStream.h"
 #include "engine/platform/ScenarioProbe.h"
+#include "engine/platform/SocialSdkPump.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
@@ -40,6 +42,7 @@
 #include "game/flow/StageTransManager.h"
 #include "game/flow/Variables.h"
 #include "game/flow/VibrateSettingSO.h"
+#include "tests/support/NoLoginBonus.h"
 
 namespace curvekick::testing {
 
@@ -59,6 +62,9 @@ class FlowRun {
     std::optional<std::filesystem::path> assetsFirst;       // a root searched before the real assets
     /// Edits the parsed launch scene before it is written for the run.
     std::function<void(nlohmann::json&)> editLaunch;
+    /// The device's local time at launch: by default one with no login bonus due, so a run meets the
+    /// login wheel only when it asks for it; nullopt runs on the real clock.
+    std::optional<ck::LocalDateTime> now = ck::test::kNoLoginBonusTime;
   };
 
   explicit FlowRun(Options options) {
@@ -86,6 +92,11 @@ class FlowRun {
     ck::Audio::Set(std::move(audio));
 
     engine_ = std::make_unique<ck::Engine>();
+    if (options.now)
+      ck::DeviceClock::SetLaunchTime(*options.now);
+    else
+      ck::DeviceClock::UseSystemClock();
+    engine_->AddSubsystem(std::make_unique<ck::SocialSdkPump>());
     auto& scenes = engine_->AddSubsystem(std::make_unique<ck::SceneManager>(engine_->world()));
     scenes.sceneLoaded.Add([](int buildIndex) {
       ck::EventStream::Emit("scene_loaded", {{"build_index", buildIndex},
@@ -119,6 +130,7 @@ class FlowRun {
     ck::Storage::Set(nullptr);
     ck::Audio::Set(nullptr);
     ck::Assets::ResetRoots();
+    ck::DeviceClock::UseSystemClock();
     ProcessState::Reset();
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);

@@ -1,17 +1,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/texgen/Paint.h"
 #include "tools/texgen/Pictures.h"
 
 namespace texgen {
 
 namespace {
-
-constexpr float kPi = 3.14159265f;
-
-Rgba Hex(unsigned rgb, float a = 1) {
-  return {((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f, a};
-}
 
 // A round yellow face with a dark rim, 128 x 128; the features are painted on top by the caller.
 Canvas Face(unsigned skin = 0xFFD23F) {

@@ -2,27 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "tools/texgen/Font.h"
+#include "tools/texgen/Paint.h"
+#include "tools/texgen/RewardPictures.h"
 
 namespace texgen {
 
 namespace {
-
-constexpr float kPi = 3.14159265f;
-
-Rgba Hex(unsigned rgb, float a = 1) {
-  return {((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f, a};
-}
-Rgba Mix(Rgba a, Rgba b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-// Clockwise angle from straight up, 0 to 2 pi, of (x, y) around (cx, cy) (y down).
-float AngleFromUp(float x, float y, float cx, float cy) {
-  const float a = std::atan2(x - cx, cy - y);
-  return a < 0 ? a + 2 * kPi : a;
-}
 
 // A ring arc from angle `from` to `to` (clockwise from up, radians) with round ends.
 float ArcSdf(float x, float y, float cx, float cy, float r, float halfWidth, float from, float to) {
@@ -158,6 +146,8 @@ std::vector<Picture> MakePictures(const std::string& fontDir) {
   pictures.push_back({"badge_clear", ClearBadge()});
   pictures.push_back({"belt_ribs", BeltRibs()});
   for (Picture& p : MakeFigurePictures()) pictures.push_back(std::move(p));
+  for (Picture& p : MakeRewardPictures()) pictures.push_back(std::move(p));
+  for (Picture& p : MakeSwitchPictures()) pictures.push_back(std::move(p));
   return pictures;
 }
 

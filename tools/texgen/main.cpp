@@ -1,4 +1,4 @@
-// texgen: paints the game's pictures (the splash, the retry icon, the clear badge) as PNG files.
+// texgen: paints the game's pictures (splash, icons, badge, login wheel, coin, switches) as PNG files.
 //   texgen OUTPUT_DIR [FONT_DIR]   writes OUTPUT_DIR/<name>.png for every picture
 //   texgen --list                  prints the names, one a line
 

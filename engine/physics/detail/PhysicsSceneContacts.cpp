@@ -147,8 +147,8 @@ void PhysicsScene::IgnoreCollision(const Collider& a, const Collider& b, bool ig
   btOverlappingPairCache* cache = world_->getPairCache();
   if (ignore) {
     cache->removeOverlappingPair(px, py, dispatcher_.get());
-  } else if (!cache->findPair(px, py) && TestAabbAgainstAabb2(px->m_aabbMin, px->m_aabbMax, py->m_aabbMin,
-                                                              py->m_aabbMax)) {
+  } else if (!cache->findPair(px, py) &&
+             TestAabbAgainstAabb2(px->m_aabbMin, px->m_aabbMax, py->m_aabbMin, py->m_aabbMax)) {
     cache->addOverlappingPair(px, py);
   }
 }

@@ -13,11 +13,13 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/RenderTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/gimmicks/mechanisms/RequirePositive.h"
 #include "game/gimmicks/mechanisms/WindManager.h"
 
 namespace curvekick {
 
 void Conveyor::Awake() {
+  RequirePositive(*this, "Conveyor", "ScrollSpeed", ScrollSpeed);
   auto* renderer = GetComponent<ck::MeshRenderer>();
   if (!renderer)
     throw ck::MissingReferenceError("Conveyor on " + gameObject().name() + " needs a MeshRenderer");
@@ -39,6 +41,8 @@ void Conveyor::StartConveyor(bool _isRight) {
   isRight = _isRight;
   if (!windManager)
     throw ck::MissingReferenceError("Conveyor on " + gameObject().name() + " has no windManager");
+  if (!material)  // creation failed (and said why): nothing to scroll
+    throw ck::MissingReferenceError("Conveyor on " + gameObject().name() + " has no material to scroll");
   windManager->isinverse(!_isRight);
   tween.Kill();
   const float d = _isRight ? 1.0f : -1.0f;

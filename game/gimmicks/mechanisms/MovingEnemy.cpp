@@ -5,10 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
+#include "game/gimmicks/mechanisms/RequirePositive.h"
 
 namespace curvekick {
 
 void MovingEnemy::Awake() {
+  RequirePositive(*this, "MovingEnemy", "Speed", Speed);
   const float T = glm::length(MoveAmount) / Speed;
   // Walking out along +x (or straight up or in depth) it faces 180 first, then back to 0.
   const bool outward = MoveAmount.x >= 0;

@@ -3,11 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
+#include "game/gimmicks/mechanisms/RequirePositive.h"
 
 namespace curvekick {
 
 void MovingGround::Awake() {
   transform_ = &transform();
+  RequirePositive(*this, "MovingGround", "Speed", Speed);
+  RequirePositive(*this, "MovingGround", "MoveRangeY", MoveRangeY);
   const float R = MoveRangeY, S = Speed;
   ck::Tweens::NewSequence()
       .Append(ck::Tweens::MoveY(*transform_, R, R / S).SetRelative().SetEase(easeType))

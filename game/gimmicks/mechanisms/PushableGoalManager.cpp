@@ -6,6 +6,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "game/flow/Strings.h"
+#include "game/gimmicks/mechanisms/RequirePositive.h"
 
 namespace curvekick {
 
@@ -20,6 +21,7 @@ void PushableGoalManager::PushAnimation() {
                                     " needs LeftEnemyAnimator, RightEnemyAnimator and GoalTransform");
   LeftEnemyAnimator->SetTrigger(Strings::PUSH);
   RightEnemyAnimator->SetTrigger(Strings::PUSH);
+  RequirePositive(*this, "PushableGoalManager", "Speed", Speed);
   const float T = MoveAmountX / Speed;
   auto stepInAndBack = [&](ck::Transform& figure, float in) {
     ck::Tweens::NewSequence()

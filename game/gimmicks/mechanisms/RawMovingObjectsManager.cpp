@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
+#include "game/gimmicks/mechanisms/RequirePositive.h"
 
 namespace curvekick {
 
@@ -13,6 +14,7 @@ void RawMovingObjectsManager::Awake() {
   if (!PathParent)
     throw ck::MissingReferenceError("RawMovingObjectsManager on " + gameObject().name() +
                                     " has no PathParent");
+  RequirePositive(*this, "RawMovingObjectsManager", "Speed", Speed);
   Paths.clear();
   PathParent->gameObject().Walk(false, [&](const ck::GameObject& o) {
     if (&o.transform() != PathParent.Get()) Paths.push_back(o.transform().position());

@@ -10,6 +10,7 @@
 #include "game/gimmicks/mechanisms/PushableGoalManager.h"
 #include "game/gimmicks/mechanisms/RawMovingObjectsManager.h"
 #include "game/gimmicks/mechanisms/SlidableGoal.h"
+#include "game/gimmicks/mechanisms/SwitchEnemy.h"
 #include "game/gimmicks/mechanisms/WindManager.h"
 
 namespace curvekick {
@@ -17,6 +18,7 @@ namespace curvekick {
 void RegisterMechanismsComponents(ck::ComponentRegistry& registry) {
   WindManager::Register(registry);
   Conveyor::Register(registry);
+  SwitchEnemy::Register(registry);
   LeverEnemy::Register(registry);
   RawMovingObjectsManager::Register(registry);
   MovingEnemy::Register(registry);

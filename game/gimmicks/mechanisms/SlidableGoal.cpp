@@ -5,10 +5,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
+#include "game/gimmicks/mechanisms/RequirePositive.h"
 
 namespace curvekick {
 
-void SlidableGoal::Awake() { transform_ = &transform(); }
+void SlidableGoal::Awake() {
+  transform_ = &transform();
+  RequirePositive(*this, "SlidableGoal", "Speed", Speed);
+}
 
 void SlidableGoal::Slide(bool isToRight) {
   ck::Tweens::LocalMove(*transform_, isToRight ? MoveAmount : -MoveAmount, glm::length(MoveAmount) / Speed)

@@ -10,6 +10,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/tween/Tweens.h"
+#include "game/gimmicks/mechanisms/RequirePositive.h"
 
 namespace curvekick {
 
@@ -21,6 +22,7 @@ constexpr float kSamePlace = 1e-5f;
 void WindManager::Awake() {
   transform_ = &transform();
   if (WindTemplate.empty()) return;
+  RequirePositive(*this, "WindManager", "Speed", Speed);
   for (int n = 0; n < NumberOfWinds; ++n)
     ck::Instantiate(WindTemplate, glm::vec3(0.0f), glm::quat(1, 0, 0, 0), &transform());
   gameObject().Walk(false, [&](const ck::GameObject& o) {

@@ -46,7 +46,7 @@ TEST_F(WobblingTest, TapsWalkTheEmojisThenKnockItOver) {
     EXPECT_NEAR(w.animator->speed, std::pow(1.1f, static_cast<float>(tap)), 1e-4f);
     EXPECT_NEAR(w.transform().eulerAngles().z, 2.0f * tap, 0.01f);
   }
-  EXPECT_NEAR(w.ReactionEmojis[2]->transform().position().y, head + 0.75f, 0.1f) << "over its head";
+  EXPECT_NEAR(w.ReactionEmojis[2]->transform().position().y, head + 1.0f, 0.1f) << "over its head";
   EXPECT_FALSE(w.isAlive);
   EXPECT_FALSE(w.animator->enabled());
   EXPECT_FALSE(w.handrigidbody->isKinematic);

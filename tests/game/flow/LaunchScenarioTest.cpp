@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/CurvekickRun.h"
+#include "tests/support/NoLoginBonus.h"
 #include "tests/support/TempFolder.h"
 
 namespace curvekick {
@@ -40,7 +41,7 @@ class LaunchScenarioTest : public ::testing::Test {
   }
 
   Result Run(const std::vector<std::string>& args) {
-    return ck::test::RunCurvekick(CK_CURVEKICK_BINARY, args, dir_);
+    return ck::test::RunCurvekick(CK_CURVEKICK_BINARY, ck::test::WithoutLoginBonus(args), dir_);
   }
 
   Result RunScenario(const fs::path& assets, const std::string& scenario) {

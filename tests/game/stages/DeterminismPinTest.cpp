@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/CurvekickRun.h"
+#include "tests/support/NoLoginBonus.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -56,11 +57,12 @@ std::vector<std::string> Lines(const std::string& text) {
 
 TEST(DeterminismPinTest, AScriptedKickOnStage1GivesThePinnedStream) {
   ck::test::TempFolder folder;
-  const ck::test::CurvekickRun r =
-      ck::test::RunCurvekick(CK_CURVEKICK_BINARY,
-                             {"--headless", "--assets", CK_STAGE_ASSETS, "--scenario",
-                              std::string(CK_STAGE_SCENARIOS) + "/determinism_pin.json", "--events", "-"},
-                             folder.path());
+  const ck::test::CurvekickRun r = ck::test::RunCurvekick(
+      CK_CURVEKICK_BINARY,
+      ck::test::WithoutLoginBonus({"--headless", "--assets", CK_STAGE_ASSETS, "--scenario",
+                                   std::string(CK_STAGE_SCENARIOS) + "/determinism_pin.json", "--events",
+                                   "-"}),
+      folder.path());
   ASSERT_EQ(r.status, 0) << r.out << r.err;
   ASSERT_FALSE(r.OfType("kick").empty());
   ASSERT_FALSE(r.OfType("goal").empty());

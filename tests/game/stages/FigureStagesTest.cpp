@@ -9,6 +9,7 @@
 
 #include "tests/game/stages/StageFiles.h"
 #include "tests/support/CurvekickRun.h"
+#include "tests/support/NoLoginBonus.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -24,12 +25,13 @@ struct StageCase {
 class FigureStagesTest : public ::testing::TestWithParam<StageCase> {
  protected:
   CurvekickRun Play(const StageCase& c) {
-    const int stage = ck::test::StageNumber(CK_STAGE_ASSETS, c.stage);
+    const int stage = ck::test::StageOf(CK_STAGE_ASSETS, std::string("_") + c.stage + ".json");
     return ck::test::RunCurvekick(
         CK_CURVEKICK_BINARY,
-        {"--headless", "--assets", CK_STAGE_ASSETS, "--data-dir", (folder_.path() / "data").string(),
-         "--stage", std::to_string(stage), "--scenario", std::string(CK_STAGE_SCENARIOS) + "/" + c.scenario,
-         "--events", "-"},
+        ck::test::WithoutLoginBonus({"--headless", "--assets", CK_STAGE_ASSETS, "--data-dir",
+                                     (folder_.path() / "data").string(), "--stage", std::to_string(stage),
+                                     "--scenario", std::string(CK_STAGE_SCENARIOS) + "/" + c.scenario,
+                                     "--events", "-"}),
         folder_.path());
   }
   ck::test::TempFolder folder_;
@@ -40,7 +42,8 @@ TEST_P(FigureStagesTest, ItsSolutionClearsIt) {
   const CurvekickRun r = Play(c);
   ASSERT_EQ(r.status, 0) << r.Failures();
   EXPECT_EQ(r.OfType("goal").size(), 1u);
-  EXPECT_EQ(r.events.back()["stage"], ck::test::StageNumber(CK_STAGE_ASSETS, c.stage));
+  EXPECT_EQ(r.events.back()["stage"],
+            ck::test::StageOf(CK_STAGE_ASSETS, std::string("_") + c.stage + ".json"));
   for (const json& e : r.OfType("log")) EXPECT_NE(e["level"], "error") << e.dump();
 }
 
@@ -56,12 +59,13 @@ INSTANTIATE_TEST_SUITE_P(Stages, FigureStagesTest,
 // A straight kick into the dancer spoils the goal with the stage's one ball: the stage is lost.
 TEST(FigureStageLostTest, KnockingTheDancerOverLosesItsStage) {
   ck::test::TempFolder folder;
-  const int stage = ck::test::StageNumber(CK_STAGE_ASSETS, "Dancer");
+  const int stage = ck::test::StageOf(CK_STAGE_ASSETS, "_Dancer.json");
   const CurvekickRun r = ck::test::RunCurvekick(
       CK_CURVEKICK_BINARY,
-      {"--headless", "--assets", CK_STAGE_ASSETS, "--data-dir", (folder.path() / "data").string(), "--stage",
-       std::to_string(stage), "--scenario", std::string(CK_STAGE_SCENARIOS) + "/fail_dancer.json", "--events",
-       "-"},
+      ck::test::WithoutLoginBonus({"--headless", "--assets", CK_STAGE_ASSETS, "--data-dir",
+                                   (folder.path() / "data").string(), "--stage", std::to_string(stage),
+                                   "--scenario", std::string(CK_STAGE_SCENARIOS) + "/fail_dancer.json",
+                                   "--events", "-"}),
       folder.path());
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(r.OfType("goal").empty());

@@ -9,24 +9,15 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/game/stages/StageFiles.h"
 #include "tests/support/CurvekickRun.h"
+#include "tests/support/NoLoginBonus.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 using ck::test::CurvekickRun;
 using nlohmann::json;
-
-/// The stage number of a scene file: its place in the sorted scenes folder (00 is the launch scene).
-int StageOf(const std::string& file) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(std::string(CK_STAGE_ASSETS) + "/scenes"))
-    if (entry.path().extension() == ".json") names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  const auto at = std::find(names.begin(), names.end(), file);
-  if (at == names.end()) throw std::runtime_error("no stage file " + file);
-  return static_cast<int>(at - names.begin());
-}
 
 /// The position of the object at `path` in a snapshot event.
 json PositionIn(const json& snapshot, const std::string& path) {
@@ -40,17 +31,12 @@ class HazardStageTest : public ::testing::Test {
   CurvekickRun Play(const std::string& stageFile, const std::string& scenario) {
     return ck::test::RunCurvekick(
         CK_CURVEKICK_BINARY,
-        {"--headless", "--assets", CK_STAGE_ASSETS, "--data-dir", (folder_.path() / "data").string(),
-         "--stage", std::to_string(StageOf(stageFile)), "--scenario",
-         std::string(CK_STAGE_SCENARIOS) + "/hazards/" + scenario, "--events", "-"},
+        ck::test::WithoutLoginBonus(
+            {"--headless", "--assets", CK_STAGE_ASSETS, "--data-dir", (folder_.path() / "data").string(),
+             "--stage", std::to_string(ck::test::StageOf(CK_STAGE_ASSETS, stageFile)), "--scenario",
+             std::string(CK_STAGE_SCENARIOS) + "/hazards/" + scenario, "--events", "-"}),
         folder_.path());
   }
-  static std::string Failures(const CurvekickRun& r) {
-    std::string text;
-    for (const json& e : r.OfType("expect_failed")) text += e.dump() + "\n";
-    return text + r.err;
-  }
-
   ck::test::TempFolder folder_;
 };
 
@@ -63,11 +49,11 @@ class HazardStageClears : public HazardStageTest, public ::testing::WithParamInt
 
 TEST_P(HazardStageClears, WithOneKick) {
   const CurvekickRun r = Play(GetParam().stageFile, GetParam().scenario);
-  ASSERT_EQ(r.status, 0) << Failures(r);
+  ASSERT_EQ(r.status, 0) << r.Failures();
   EXPECT_EQ(r.OfType("kick").size(), 1u);
   EXPECT_EQ(r.OfType("goal").size(), 1u);
   for (const json& e : r.OfType("log")) EXPECT_NE(e["level"], "error") << e.dump();
-  EXPECT_EQ(r.events.back()["stage"], StageOf(GetParam().stageFile));
+  EXPECT_EQ(r.events.back()["stage"], ck::test::StageOf(CK_STAGE_ASSETS, GetParam().stageFile));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryHazardStage, HazardStageClears,
@@ -85,14 +71,14 @@ INSTANTIATE_TEST_SUITE_P(EveryHazardStage, HazardStageClears,
 // The same kick as the clearing one, before the saw has cut the wall away, hits the wall.
 TEST_F(HazardStageTest, SawStageKickedTooEarlyHitsTheWall) {
   const CurvekickRun r = Play("21_Saw.json", "saw_kick_too_early.json");
-  ASSERT_EQ(r.status, 0) << Failures(r);
+  ASSERT_EQ(r.status, 0) << r.Failures();
   EXPECT_TRUE(r.OfType("goal").empty());
 }
 
 // Waiting out the fuse: the bomb goes off, the goal is thrown away and the clearing kick no longer counts.
 TEST_F(HazardStageTest, BombWinsWhenTheFuseBurnsDown) {
   const CurvekickRun r = Play("20_FuseBomb.json", "bomb_goes_off_first.json");
-  ASSERT_EQ(r.status, 0) << Failures(r);
+  ASSERT_EQ(r.status, 0) << r.Failures();
   EXPECT_TRUE(r.OfType("goal").empty());
   const auto snapshots = r.OfType("snapshot");
   ASSERT_EQ(snapshots.size(), 2u);

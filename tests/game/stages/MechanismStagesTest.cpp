@@ -11,25 +11,15 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/game/stages/StageFiles.h"
 #include "tests/support/CurvekickRun.h"
+#include "tests/support/NoLoginBonus.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 using ck::test::CurvekickRun;
 using nlohmann::json;
-
-/// The stage number of the scene file whose name ends in `suffix` (its place in the sorted build list,
-/// the launch scene being 0), or -1.
-int StageOf(const std::string& suffix) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(std::string(CK_STAGE_ASSETS) + "/scenes"))
-    if (entry.path().extension() == ".json") names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  for (std::size_t k = 0; k < names.size(); ++k)
-    if (names[k].size() >= suffix.size() && names[k].ends_with(suffix)) return static_cast<int>(k);
-  return -1;
-}
 
 struct Solution {
   const char* file;  // end of the stage's file name
@@ -62,10 +52,10 @@ class MechanismStagesTest : public ::testing::TestWithParam<Solution> {
                              {{"wait_for", {{"screen", "Clear"}}}, {"timeout", 5}}}}};
     const std::filesystem::path file = folder_.path() / "scenario.json";
     std::ofstream(file) << scenario.dump();
-    return ck::test::RunCurvekick(
-        CK_CURVEKICK_BINARY,
-        {"--headless", "--assets", CK_STAGE_ASSETS, "--scenario", file.string(), "--events", "-"},
-        folder_.path());
+    return ck::test::RunCurvekick(CK_CURVEKICK_BINARY,
+                                  ck::test::WithoutLoginBonus({"--headless", "--assets", CK_STAGE_ASSETS,
+                                                               "--scenario", file.string(), "--events", "-"}),
+                                  folder_.path());
   }
 
   ck::test::TempFolder folder_;
@@ -73,7 +63,7 @@ class MechanismStagesTest : public ::testing::TestWithParam<Solution> {
 
 TEST_P(MechanismStagesTest, ClearedByItsTimedDrag) {
   const Solution& s = GetParam();
-  const int stage = StageOf(s.file);
+  const int stage = ck::test::StageOf(CK_STAGE_ASSETS, s.file);
   ASSERT_GT(stage, 0) << "no scene file ends in " << s.file;
 
   const CurvekickRun cleared = Play(stage, s.wait, s.dx);
@@ -92,10 +82,10 @@ TEST_P(MechanismStagesTest, ClearedByItsTimedDrag) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stages, MechanismStagesTest,
-    ::testing::Values(Solution{"_Patrol.json", 0.8, 0, 2.3}, Solution{"_Lift.json", 1.3, 0, 0.3},
-                      Solution{"_Carousel.json", 0.3, 0, 1.8}, Solution{"_Swell.json", 0.3, 0, 0.8},
+    ::testing::Values(Solution{"_Patrol.json", 0.8, 0, 2.3}, Solution{"_Lift.json", 1.4, 0, 1.8},
+                      Solution{"_Carousel.json", 0.3, 0, 1.8}, Solution{"_Swell.json", 0.3, 0, 0.6},
                       Solution{"_Lever.json", 0.3, 0, 3.3}, Solution{"_Shove.json", 0.3, -200, 1.5},
-                      Solution{"_Squeeze.json", 0.9, 0, 1.2}),
+                      Solution{"_Squeeze.json", 1.8, 0, 1.5}, Solution{"_Switch.json", 0.3, 0, 0.9}),
     [](const ::testing::TestParamInfo<Solution>& info) {
       std::string name = info.param.file;
       return name.substr(1, name.size() - 6);

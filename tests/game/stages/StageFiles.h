@@ -18,17 +18,14 @@ inline std::vector<std::string> StageFiles(const std::filesystem::path& assets) 
   return names;
 }
 
-/// The stage number of the scene file named "NN_<name>.json": its place in the build list, so that a
-/// renumbering or a stage added before it changes nothing for the caller.
-inline int StageNumber(const std::filesystem::path& assets, const std::string& name) {
+/// The stage number of the scene file whose name ends in `suffix` ("_Dancer.json", or a whole file name):
+/// its place in the build list, so that renumbering files or adding stages before it changes nothing for
+/// the caller. Throws when no file ends so.
+inline int StageOf(const std::filesystem::path& assets, const std::string& suffix) {
   const std::vector<std::string> files = StageFiles(assets);
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    const std::string& f = files[i];
-    const auto underscore = f.find('_');
-    if (underscore != std::string::npos && f.substr(underscore + 1) == name + ".json")
-      return static_cast<int>(i) + 1;
-  }
-  throw std::runtime_error("no stage file *_" + name + ".json in " + assets.string());
+  for (std::size_t i = 0; i < files.size(); ++i)
+    if (files[i].ends_with(suffix)) return static_cast<int>(i) + 1;
+  throw std::runtime_error("no stage file ending in " + suffix + " in " + assets.string());
 }
 
 }  // namespace ck::test

@@ -13,6 +13,7 @@
 
 #include "tests/game/stages/StageFiles.h"
 #include "tests/support/CurvekickRun.h"
+#include "tests/support/NoLoginBonus.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -45,7 +46,7 @@ std::vector<std::string> PlayEvents(const Outcome& r) {
 class StageScenarioTest : public ::testing::Test {
  protected:
   Outcome Curvekick(const std::vector<std::string>& args) {
-    return ck::test::RunCurvekick(CK_CURVEKICK_BINARY, args, folder_.path());
+    return ck::test::RunCurvekick(CK_CURVEKICK_BINARY, ck::test::WithoutLoginBonus(args), folder_.path());
   }
 
   /// A headless run of one of the scenarios next to this test, on the shipped assets (or `assets`), in
