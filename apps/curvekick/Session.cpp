@@ -23,9 +23,13 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/MemoryStore.h"
-#include "engine/storage/SqliteStore.h"
 #include "engine/storage/Storage.h"
 #include "engine/storage/UserDataDir.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/storage/BrowserStore.h"
+#else
+#include "engine/storage/SqliteStore.h"
+#endif
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasPainter.h"
 #include "engine/ui/EventSystem.h"
@@ -40,6 +44,17 @@ namespace {
 
 /// A probe value for the event stream: "unknown" while the game has not registered it.
 EventStream::Fields ProbeValue(std::string_view key) { return ScenarioProbe::Get(key).value_or("unknown"); }
+
+// The player's own store: the SQLite file in `dataDir` (the user's data folder by default), or in the
+// browser its local storage, where there are no folders.
+std::unique_ptr<KeyValueStore> PersistentStore([[maybe_unused]] const std::optional<std::string>& dataDir) {
+#ifdef __EMSCRIPTEN__
+  return BrowserStore::Open();
+#else
+  return SqliteStore::Open(dataDir ? std::filesystem::path(*dataDir)
+                                   : UserDataDir(AppSettings::kDataFolderName));
+#endif
+}
 
 // The social SDK's app identifier, from Resources/SocialSdkSettings.json ("appId"); empty when the assets
 // carry no such file. A file that is there but has no identifier is reported.
@@ -67,14 +82,15 @@ Session::Session(Desc desc) : ownAssetRoots_(desc.assets.has_value()), stage_(de
   });
 
   engine_ = std::make_unique<Engine>(Engine::Desc{.seed = desc.seed});
-  Screen::SetSize(desc.screenWidth, desc.screenHeight);
+  // The game is framed for a portrait phone (its canvases' reference, 1242 x 2208): a landscape window
+  // shows it at that shape between bars rather than stretching the overlay over the goal.
+  Screen::SetLandscapeFrameAspect(1242.0f / 2208.0f);
+  Screen::SetTargetSize(desc.screenWidth, desc.screenHeight);
 
-  if (desc.dataDir)
-    Storage::Set(SqliteStore::Open(*desc.dataDir));
-  else if (desc.memoryStore)
+  if (desc.memoryStore && !desc.dataDir)
     Storage::Set(std::make_unique<MemoryStore>());
   else
-    Storage::Set(SqliteStore::Open(UserDataDir(AppSettings::kDataFolderName)));
+    Storage::Set(PersistentStore(desc.dataDir));
   for (const auto& [key, value] : desc.data) Storage::Current().SetString(key, value);
   if (!desc.data.empty()) Storage::Current().Save();
 

@@ -8,6 +8,7 @@
 
 #include "apps/curvekick/AppSettings.h"
 #include "apps/curvekick/EventOutput.h"
+#include "apps/curvekick/LogFile.h"
 #include "apps/curvekick/ScenarioRecorder.h"
 #include "apps/curvekick/Session.h"
 #include "apps/curvekick/UsageError.h"
@@ -17,7 +18,9 @@
 #include "engine/platform/ScenarioProbe.h"
 #include "engine/platform/SdlEventPump.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/Screen.h"
 #include "engine/storage/Storage.h"
+#include "engine/storage/UserDataDir.h"
 #include "game/flow/Strings.h"
 
 namespace ck {
@@ -44,6 +47,9 @@ int WindowedRun::Run(const CommandLine& options) {
     std::cerr << NoDisplayMessage("no display (DISPLAY and WAYLAND_DISPLAY are not set)") << '\n';
     return 2;
   }
+  // Information lines (each kick's velocity among them) go to a file in the data folder, not the terminal.
+  LogFile log(options.dataDir ? std::filesystem::path(*options.dataDir)
+                              : UserDataDir(AppSettings::kDataFolderName));
   GraphicsDevice::Desc windowDesc{.title = std::string(AppSettings::kWindowTitle)};
   if (options.screenWidth) windowDesc.width = *options.screenWidth;
   if (options.screenHeight) windowDesc.height = *options.screenHeight;
@@ -73,8 +79,9 @@ int WindowedRun::Run(const CommandLine& options) {
   Session session(desc);
   std::optional<ScenarioRecorder> recorder;
   if (options.record) {
-    ScenarioRecorder::Launch launch{.screenWidth = desc.screenWidth,
-                                    .screenHeight = desc.screenHeight,
+    // The screen the game sees (a landscape window shows it in a frame): what the replay's screen is.
+    ScenarioRecorder::Launch launch{.screenWidth = Screen::width(),
+                                    .screenHeight = Screen::height(),
                                     .seed = desc.seed,
                                     .stage = desc.stage,
                                     .data = {},
@@ -85,12 +92,14 @@ int WindowedRun::Run(const CommandLine& options) {
     recorder.emplace(std::move(launch));
   }
   session.Launch();
-  SdlEventPump pump({.pointer =
-                         [&](PointerPhase phase, glm::vec2 pixel) {
-                           if (recorder) recorder->Pointer(phase, pixel, session.engine().frameCount());
-                           session.PushPointer(phase, pixel);
-                         },
-                     .resized = [&](int, int) { device->Resize(); }});
+  SdlEventPump pump(
+      {.pointer =
+           [&](PointerPhase phase, glm::vec2 target) {
+             const glm::vec2 pixel{Screen::TargetToScreenX(target.x), Screen::TargetToScreenY(target.y)};
+             if (recorder) recorder->Pointer(phase, pixel, session.engine().frameCount());
+             session.PushPointer(phase, pixel);
+           },
+       .resized = [&](int, int) { device->Resize(); }});
   // The game picks vertical sync and the frame rate at launch; follow it, and any later change.
   bool vsync = Application::VSync();
   device->SetVSync(vsync);

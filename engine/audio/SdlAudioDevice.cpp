@@ -1,7 +1,10 @@
 #include "engine/audio/SdlAudioDevice.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -23,6 +26,35 @@ struct SdlAudioDevice::State {
   }
 };
 
+namespace {
+
+// The libraries under SDL's audio (ALSA above all) print their own complaints to standard error while
+// SDL looks for an output, a page of them on a machine without a sound card. Standard error goes to
+// /dev/null while the device opens; SDL's reason reaches the log as one line.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStderr() {
+    std::fflush(stderr);
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+}  // namespace
+
 SdlAudioDevice::SdlAudioDevice(Key, std::unique_ptr<State> state) : state_(std::move(state)) {}
 
 SdlAudioDevice::~SdlAudioDevice() {
@@ -31,11 +63,22 @@ SdlAudioDevice::~SdlAudioDevice() {
 }
 
 std::unique_ptr<AudioDevice> SdlAudioDevice::Open() {
-  auto silent = [](const std::string& why) -> std::unique_ptr<AudioDevice> {
-    Log::Error("audio: no sound output (" + why + "); playing silently");
-    return std::make_unique<RecordingAudioDevice>();
-  };
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return silent(SDL_GetError());
+  std::string why;
+  std::unique_ptr<AudioDevice> device;
+  {
+    QuietStderr quiet;
+    device = OpenQuietly(why);
+  }
+  if (device) return device;
+  Log::Error("audio: no sound output (" + why + "); the game plays silently");
+  return std::make_unique<RecordingAudioDevice>();
+}
+
+std::unique_ptr<AudioDevice> SdlAudioDevice::OpenQuietly(std::string& why) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    why = SDL_GetError();
+    return nullptr;
+  }
 
   auto state = std::make_unique<State>();
   SDL_AudioSpec want{};
@@ -48,9 +91,9 @@ std::unique_ptr<AudioDevice> SdlAudioDevice::Open() {
   // No allowed changes: SDL converts our format to whatever the hardware wants.
   state->id = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
   if (state->id == 0) {
-    const std::string why = SDL_GetError();
+    why = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return silent(why);
+    return nullptr;
   }
   SDL_PauseAudioDevice(state->id, 0);
   return std::make_unique<SdlAudioDevice>(Key{}, std::move(state));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/audio/AudioDevice.h"
 
@@ -10,7 +11,8 @@ namespace ck {
 class SdlAudioDevice : public AudioDevice {
  public:
   /// Opens the default output. When there is none, logs one error and returns the silent
-  /// RecordingAudioDevice instead: a missing sound card never stops the game.
+  /// RecordingAudioDevice instead: a missing sound card never stops the game, and the audio libraries'
+  /// own messages are kept off standard error meanwhile.
   static std::unique_ptr<AudioDevice> Open();
 
   struct State;
@@ -31,6 +33,9 @@ class SdlAudioDevice : public AudioDevice {
   bool IsAudible() const override { return true; }
 
  private:
+  // The device, or nullptr with SDL's reason in `why`.
+  static std::unique_ptr<AudioDevice> OpenQuietly(std::string& why);
+
   std::unique_ptr<State> state_;
 };
 

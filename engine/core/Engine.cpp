@@ -37,6 +37,11 @@ bool Engine::Exists() { return g_current != nullptr; }
 
 float Engine::Time_kFixed() { return Time::kFixedDeltaTime; }
 
+float Engine::fixedStepFraction() const {
+  const double f = fixedAccumulator_ / Time::kFixedDeltaTime;
+  return static_cast<float>(std::clamp(f, 0.0, 1.0));
+}
+
 void Engine::Frame(double realSeconds) {
   if (realSeconds < 0) realSeconds = 0;
   unscaledDeltaTime_ = static_cast<float>(realSeconds);
@@ -52,7 +57,9 @@ void Engine::Frame(double realSeconds) {
   for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].ptr->OnWatchers();
   ResumeCoroutines();
   for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].ptr->OnTweens();
+  for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].ptr->OnRenderBegin();
   for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].ptr->OnRender();
+  for (std::size_t i = subsystems_.size(); i-- > 0;) subsystems_[i].ptr->OnRenderEnd();
   world_.FlushDestroyed();
   for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].ptr->OnEndOfFrame();
   world_.FlushDestroyed();

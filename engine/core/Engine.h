@@ -23,7 +23,8 @@ namespace ck {
 ///  4. value watchers poll (OnWatchers);
 ///  5. coroutines resume;
 ///  6. tweens advance (OnTweens);
-///  7. rendering (OnRender);
+///  7. rendering: OnRenderBegin (moving bodies take a pose between their last two steps), OnRender,
+///     OnRenderEnd (they go back to the stepped pose that game logic reads);
 ///  8. end of frame: destroyed objects are freed, then OnEndOfFrame (a requested scene load happens here).
 /// An exception escaping any hook, callback or reaction is logged at error level with the object's name,
 /// and the frame goes on.
@@ -70,6 +71,9 @@ class Engine {
   float timeScale() const { return timeScale_; }
   void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
   long long frameCount() const { return frameCount_; }
+  /// The part of a fixed step owed after this frame's steps, in [0, 1): how far the frame is from the
+  /// last step towards the next one.
+  float fixedStepFraction() const;
   bool inFixedStep() const { return inFixedStep_; }
   /// True while Frame runs.
   bool inFrame() const { return inFrame_; }

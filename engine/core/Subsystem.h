@@ -16,8 +16,13 @@ class Subsystem {
   virtual void OnWatchers() {}
   /// Phase 6: tweens (scaled and real-time).
   virtual void OnTweens() {}
+  /// Phase 7, before every subsystem's OnRender: objects take the pose they are drawn at (bodies between
+  /// their last two physics steps).
+  virtual void OnRenderBegin() {}
   /// Phase 7: drawing.
   virtual void OnRender() {}
+  /// Phase 7, after every subsystem's OnRender: objects go back to the pose game logic reads.
+  virtual void OnRenderEnd() {}
   /// Phase 8, after destroyed objects are freed: deferred work such as a requested scene load.
   virtual void OnEndOfFrame() {}
 };

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/detail/PhysicsScene.h"
@@ -40,6 +41,10 @@ glm::vec3 PhysicsWorld::gravity() const { return scene_->gravity(); }
 void PhysicsWorld::SetGravity(const glm::vec3& gravity) { scene_->SetGravity(gravity); }
 
 void PhysicsWorld::OnFixedStep() { scene_->Step(Time::kFixedDeltaTime, stats_); }
+
+void PhysicsWorld::OnRenderBegin() { scene_->ApplyRenderPoses(Engine::Current().fixedStepFraction()); }
+
+void PhysicsWorld::OnRenderEnd() { scene_->RestoreStepPoses(); }
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                                 float maxDistance, bool hitTriggers) {

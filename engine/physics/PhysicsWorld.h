@@ -43,6 +43,11 @@ class PhysicsWorld : public Subsystem {
 
   /// One fixed step (the engine calls it; tests may too).
   void OnFixedStep() override;
+  /// Bodies are drawn between their last two steps, by the part of a step the frame has run ahead of the
+  /// last one, so a body moves on every frame although steps and frames run at different rates. Game
+  /// logic never sees this pose: OnRenderEnd puts the stepped one back.
+  void OnRenderBegin() override;
+  void OnRenderEnd() override;
 
   /// The nearest collider along the ray within `maxDistance` (direction need not be unit length).
   std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/render/detail/Gl.h"
+#include "engine/render/detail/ReadBack.h"
 
 namespace ck {
 
@@ -185,7 +186,7 @@ void GraphicsDevice::Resize(int width, int height) {
     s.height = std::max(1, ph);
     s.pixelsPerPoint = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
   }
-  Screen::SetSize(s.width, s.height);
+  Screen::SetTargetSize(s.width, s.height);
 }
 
 void GraphicsDevice::Present() {
@@ -202,26 +203,9 @@ void GraphicsDevice::BindTarget() const {
 }
 
 RgbaImage GraphicsDevice::ReadPixels() const {
-  RgbaImage image;
-  image.width = state_->width;
-  image.height = state_->height;
-  image.pixels.resize(static_cast<std::size_t>(image.width) * image.height * 4);
   BindTarget();
   if (!state_->headless) glReadBuffer(GL_BACK);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-  // GL gives the bottom row first; pictures are stored top row first.
-  const std::size_t row = static_cast<std::size_t>(image.width) * 4;
-  std::vector<std::uint8_t> swap(row);
-  for (int y = 0; y < image.height / 2; ++y) {
-    std::uint8_t* a = &image.pixels[y * row];
-    std::uint8_t* b = &image.pixels[(image.height - 1 - y) * row];
-    std::memcpy(swap.data(), a, row);
-    std::memcpy(a, b, row);
-    std::memcpy(b, swap.data(), row);
-  }
-  for (std::size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;  // the screen is opaque
-  return image;
+  return detail::ReadFramebuffer(state_->width, state_->height);
 }
 
 bool GraphicsDevice::SavePng(const std::string& path) const { return ReadPixels().SavePng(path); }

@@ -15,7 +15,7 @@ void ReadMaterialDesc(const nlohmann::json& value, Material::Desc& desc, ReadCon
   for (const auto& [key, member] : value.items()) {
     if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys))
       throw FieldError("unknown material member \"" + key + "\"", "." + key);
-    ctx.Nested("." + key, [&] {
+    ctx.Nested("." + key, [&, &key = key, &member = member] {  // clang 14: no captured bindings
       if (key == "color") desc.color = ReadAs<Color>(member, ctx);
       if (key == "texture") desc.texture = ReadAs<std::string>(member, ctx);
       if (key == "tiling") desc.tiling = ReadAs<glm::vec2>(member, ctx);

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Light.h"
+#include "engine/render/Screen.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/detail/FramePass.h"
 #include "engine/render/detail/Gl.h"
@@ -43,8 +44,12 @@ void Renderer::Render() {
   if (!gpu_->ok) return;
   drawCalls_ = 0;
   const int width = device_->width(), height = device_->height();
+  // The screen's frame in the target: all of it, or a portrait frame between bars.
+  const bool framed = Screen::targetWidth() == width && Screen::targetHeight() == height;
+  const int fx = framed ? Screen::frameX() : 0, fy = framed ? Screen::frameY() : 0;
+  const int fw = framed ? Screen::width() : width, fh = framed ? Screen::height() : height;
 
-  FramePass pass(*gpu_, width, height, drawCalls_);
+  FramePass pass(*gpu_, fx, fy, fw, fh, drawCalls_);
   pass.Collect(Engine::Current().world());
   const Light fallback;
   const Light* light = Light::main();
@@ -62,7 +67,7 @@ void Renderer::Render() {
   draw2d_.Clear();
   if (overlay_) overlay_(draw2d_);
   device_->BindTarget();
-  glViewport(0, 0, width, height);
+  glViewport(fx, fy, fw, fh);
   pass.Overlay(draw2d_);
   glBindVertexArray(0);
 }

@@ -112,7 +112,8 @@ void ReadRecord(std::type_index type, const nlohmann::json& value, void* out, Re
   for (const auto& [key, item] : value.items()) {
     const FieldInfo* field = info->FindField(key);
     if (!field) throw FieldError("unknown field of " + info->name, "." + key);
-    ctx.Nested("." + key, [&] { field->read(item, out, ctx); });
+    ctx.Nested("." + key,
+               [&, &item = item] { field->read(item, out, ctx); });  // clang 14: no captured bindings
   }
 }
 

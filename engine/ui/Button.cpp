@@ -5,7 +5,9 @@ namespace ck {
 void Button::OnPointerClick(const PointerEventData&) { Press(); }
 
 void Button::Press() {
-  if (IsInteractable()) onClick.Invoke();
+  if (!IsInteractable()) return;
+  onClick.Invoke();
+  onAnyClick.Invoke(*this);
 }
 
 }  // namespace ck

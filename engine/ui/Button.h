@@ -12,6 +12,8 @@ class Button : public Selectable, public IPointerClickHandler {
 
   /// Raised on every tap while interactable.
   Event<> onClick;
+  /// Raised after the onClick of any button, with that button (a tap sound for every button, say).
+  static inline Event<Button&> onAnyClick;
 
   void OnPointerClick(const PointerEventData& eventData) override;
   /// Raises onClick as a tap would (nothing when not interactable).

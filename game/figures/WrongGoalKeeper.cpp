@@ -71,6 +71,7 @@ void WrongGoalKeeper::CatchBall() {
   }
   if (SoccerBallRigid && HeadTransform) {
     ck::Transform& ball = SoccerBallRigid->transform();
+    ballParent_ = ball.parent();
     ball.SetParent(HeadTransform.Get(), true);
     ball.SetPosition(HeadTransform->position() + BallPositionDelta);
   }
@@ -97,7 +98,13 @@ void WrongGoalKeeper::KnockedAway() {
   // The kick trigger meets the standing body and the catching trigger in one step: once is enough.
   if (!isAlive) return;
   Ragdolled();
-  if (SoccerBallRigid) SoccerBallRigid->isKinematic = false;
+  if (SoccerBallRigid) {
+    SoccerBallRigid->isKinematic = false;
+    // Let go for real: a body left under the head would be carried along the flight below, through
+    // the ground where the flight comes down.
+    if (isCatched && HeadTransform && SoccerBallRigid->transform().parent() == HeadTransform.Get())
+      SoccerBallRigid->transform().SetParent(ballParent_.Get(), true);
+  }
   Defeated();
   jumpSequence.Kill();
   if (!Path.empty()) ck::Tweens::Path(transform(), Path, KickDuration).SetEase(ck::Ease::Linear);

@@ -17,7 +17,8 @@ namespace curvekick {
 
 /// A rag-doll keeper that plays against the player before the kick: at stage start it runs to the ball
 /// and slides; a ball that reaches its trigger ends up on its head while it hops around; when the kicker
-/// runs into it, it collapses, lets the ball go and is flung along the points under OrbitParent.
+/// runs into it, it collapses, lets the ball go (off its head) and is flung along the points under
+/// OrbitParent.
 class WrongGoalKeeper : public RagdollableEnemy {
  public:
   WrongGoalKeeper() { Power = 20.0f; }
@@ -60,7 +61,8 @@ class WrongGoalKeeper : public RagdollableEnemy {
   void CatchBall();
   void KnockedAway();
 
-  ck::Ref<ck::Transform> transform_;  // own transform, cached at creation
+  ck::Ref<ck::Transform> transform_;   // own transform, cached at creation
+  ck::Ref<ck::Transform> ballParent_;  // the caught ball's parent before it rode on the head
 };
 
 }  // namespace curvekick

@@ -6,6 +6,7 @@
 #include "engine/platform/ScenarioProbe.h"
 #include "engine/scene/Resources.h"
 #include "game/flow/DebugSettingSO.h"
+#include "game/flow/Feedback.h"
 #include "game/flow/GameSettingSO.h"
 #include "game/flow/SaveData.h"
 #include "game/flow/SoundResourceSO.h"
@@ -26,6 +27,10 @@ std::vector<std::pair<std::string, std::function<void()>>>& Hooks() {
 
 void ProcessState::Reset() {
   Variables::screenState = ScreenState::Game;
+  Variables::allowedBallCount = 0;
+  Variables::kickedBallCount = 0;
+  Variables::clearBallCurve = 0.0f;
+  Feedback::onCue.Clear();
   StageTransManager::i_ = StageTransManager();
   SaveData::i_ = SaveData();
   GameSettingSO::Unload();

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClipCodec.h"  // the codec of the sound resources' clip fields
 #include "engine/scene/ComponentRegistry.h"
 #include "game/flow/DebugSettingSO.h"
+#include "game/flow/FeedbackCue.h"
 #include "game/flow/GameSettingSO.h"
 #include "game/flow/SaveDataManager.h"
 #include "game/flow/ScreenState.h"
@@ -35,6 +36,11 @@ void RegisterSettings(ck::ComponentRegistry& registry) {
 }  // namespace
 
 void RegisterFlowComponents(ck::ComponentRegistry& registry) {
+  registry.RegisterEnum<FeedbackCue>({{"Kick", FeedbackCue::Kick},
+                                      {"HitPost", FeedbackCue::HitPost},
+                                      {"HitNet", FeedbackCue::HitNet},
+                                      {"HitWall", FeedbackCue::HitWall},
+                                      {"HitFigure", FeedbackCue::HitFigure}});
   registry.RegisterEnum<ScreenState>({{"Game", ScreenState::Game},
                                       {"Clear", ScreenState::Clear},
                                       {"Failed", ScreenState::Failed},

@@ -15,6 +15,7 @@ class Strings {
   static inline const std::string GOAL = "Goal";              ///< tag of the goal
   static inline const std::string CAR = "Car";                ///< tag of cars
   static inline const std::string DEFEATED = "Defeated";      ///< animation trigger
+  static inline const std::string CELEBRATE = "Celebrate";    ///< animation trigger: the kicker after a goal
   static inline const std::string BARRIER = "Barrier";        ///< tag of barriers
   static inline const std::string PUSH = "Push";              ///< animation trigger
   static inline const std::string IDLE = "Idle";              ///< animation trigger

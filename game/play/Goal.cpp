@@ -7,11 +7,16 @@
 #include "engine/tween/Tweens.h"
 #include "game/flow/Strings.h"
 #include "game/flow/Variables.h"
+#include "game/play/SoccerBall.h"
 
 namespace curvekick {
 
 void Goal::OnTriggerEnter(ck::Collider& other) {
-  if (other.gameObject().CompareTag(Strings::SOCCERBALL) && isGoalable_) StageClear();
+  if (!other.gameObject().CompareTag(Strings::SOCCERBALL) || !isGoalable_) return;
+  if (Variables::screenState == ScreenState::Game)
+    if (const auto* ball = other.gameObject().GetComponentInParent<SoccerBall>())
+      Variables::clearBallCurve = ball->curveOffset();
+  StageClear();
 }
 
 void Goal::StageClear() {

@@ -19,6 +19,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
+#include "game/flow/Feedback.h"
 #include "game/flow/Variables.h"
 #include "game/play/KickBallistics.h"
 #include "game/play/Player.h"
@@ -50,6 +51,9 @@ void KickManager::Awake() {
   if (OrbitMarkerCount > 0) PlaceOrbitMarkers();
   MainCamera = ck::Camera::main();
   if (soccerBall) BallFirstPosition = soccerBall->transform().position();
+  Variables::allowedBallCount = MaxSoccerBallCount;
+  Variables::kickedBallCount = KickedBallCount;
+  Variables::clearBallCurve = 0.0f;  // no goal yet on this stage
   // Headless scenarios read the kicks of the stage being played: the newest controller answers.
   ck::Ref<KickManager> self(this);
   ck::ScenarioProbe::Set("kicks", [self] { return self ? self->KickedBallCount : 0; });
@@ -139,6 +143,7 @@ void KickManager::OnEndDrag(const ck::PointerEventData&) {
     OrbitParent->gameObject().SetActive(false);
     if (player) {
       ++KickedBallCount;
+      Variables::kickedBallCount = KickedBallCount;
       player->StartKick(ck::BindToOwner(*this, [this] { KickBall(); }), nullptr);
     }
     if (KickedBallCount < MaxSoccerBallCount) StartNextBall();
@@ -179,6 +184,7 @@ void KickManager::KickBall() {
   ck::Log::Info(line.str());
   ck::EventStream::Emit("kick", {{"velocity", {v.x, v.y, v.z}}});
   if (ck::Rigidbody* body = soccerBall->rigidbody()) body->AddForce(v * body->mass, ck::ForceMode::Impulse);
+  Feedback::Raise(FeedbackCue::Kick);
   if (!std::isnan(xCurveGravity)) soccerBall->StartCurve(R * glm::vec3(xCurveGravity, 0, 0));
   Lose();
 }

@@ -1,12 +1,15 @@
 #include "game/play/Player.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/flow/Strings.h"
+#include "game/flow/Variables.h"
+#include "game/play/Goal.h"
 #include "game/play/SoccerBall.h"
 
 namespace curvekick {
@@ -15,6 +18,12 @@ void Player::Awake() {
   animator_ = GetComponentInChildren<ck::Animator>(true);
   FirstPosition = transform().position();
   FirstQuaternion = transform().rotation();
+}
+
+void Player::Start() {
+  // A goal is the kicker's too: it celebrates while the clear screen comes in.
+  for (Goal* goal : ck::Engine::Current().world().FindObjectsOfType<Goal>())
+    goal->onClear.Add(*this, [this] { SetTrigger(Strings::CELEBRATE); });
 }
 
 void Player::SetTrigger(std::string_view name) {
@@ -36,13 +45,17 @@ void Player::StartKick(OnKickColliderEnter onKickColliderEnter_, OnKickComplete 
         transform().SetRotation(FirstQuaternion);
         isWaitingForBall = false;
       },
-      ck::Clock::Real);
+      ck::Clock::Real)
+      // The end of a stage stops every tween: the window closes with the walk back it cancels.
+      .OnKill([this] { isWaitingForBall = false; });
 }
 
 void Player::OnLose() { SetTrigger(Strings::DEFEATED); }
 
 void Player::OnTriggerEnter(ck::Collider& other) {
   ck::GameObject& o = other.gameObject();
+  // Once the stage is cleared or lost the kicker takes no ball, whatever kick it was still in.
+  if (Variables::screenState != ScreenState::Game) return;
   if (o.CompareTag(Strings::SOCCERBALL) && isWaitingForBall && o.GetComponent<SoccerBall>())
     onKickColliderEnter.Invoke();
 }

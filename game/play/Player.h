@@ -35,7 +35,7 @@ class Player : public ck::Component {
   /// Raised when the ball enters the kick trigger during the window. Each kick replaces the callback it
   /// was given by the last kick's; listeners added otherwise (a keeper's) stay.
   ck::Event<> onKickColliderEnter;
-  /// True during the window.
+  /// True during the window; the end of the stage (every tween stopped) closes it too.
   bool isWaitingForBall = false;
   /// World position and rotation at creation.
   glm::vec3 FirstPosition{0.0f};
@@ -49,6 +49,8 @@ class Player : public ck::Component {
   ck::Animator* animator() const { return animator_.Get(); }
 
   void Awake() override;
+  void Start() override;
+  /// A ball entering the kick trigger during the window, while the stage is played, is kicked.
   void OnTriggerEnter(ck::Collider& other) override;
 
   static void Register(ck::ComponentRegistry& registry);

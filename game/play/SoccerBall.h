@@ -30,6 +30,10 @@ class SoccerBall : public ck::Component {
   /// Placing spot: world x and z at creation, y = 0.
   glm::vec3 DefaultPosition{0.0f};
 
+  /// Sideways distance (world units) the curve has moved the ball so far: half its acceleration times
+  /// the square of the time it was applied.
+  float curveOffset() const;
+
   /// Starts the sideways acceleration.
   void StartCurve(const glm::vec3& xcurveGravity);
 
@@ -44,6 +48,7 @@ class SoccerBall : public ck::Component {
   ck::Ref<ck::Transform> transform_;
   bool isCurving_ = false;
   bool isReady_ = true;
+  float curveSeconds_ = 0.0f;  // game time the curve has acted
 };
 
 }  // namespace curvekick

@@ -6,9 +6,12 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/flow/Variables.h"
 #include "game/screens/ResultScreenDelay.h"
 #include "game/screens/UICameraController.h"
 #include "game/services/SoundManager.h"
+#include "game/services/VibrateManager.h"
 
 namespace curvekick {
 
@@ -20,13 +23,19 @@ void ClearCanvasManager::OnStart() {
   dummyRectangleImage->gameObject().SetActive(ck::Application::IsDevelopmentBuild());
 }
 
+std::string ClearCanvasManager::ClearMessage(float curve) const {
+  return curve >= NoticeableCurve ? curveMessage : straightMessage;
+}
+
 void ClearCanvasManager::OnOpen() {
   const float delay = ResultScreenDelay();
+  if (subtitleText) subtitleText->SetText(ClearMessage(Variables::clearBallCurve));
   ck::Tweens::NewSequence()
       .AppendInterval(0.0f)
       .AppendCallback([this] {
         uICameraController->PlayConfetti();
         SoundManager::i()->PlayOneShot(0);
+        VibrateManager::Play(clearVibration);
       })
       .AppendInterval(delay)
       .AppendCallback([this] { gameObject().SetActive(true); })
@@ -44,7 +53,12 @@ void ClearCanvasManager::Register(ck::ComponentRegistry& registry) {
   registry.Register<ClearCanvasManager>("ClearCanvasManager")
       .Field("nextButton", &ClearCanvasManager::nextButton)
       .Field("dummyRectangleImage", &ClearCanvasManager::dummyRectangleImage)
-      .Field("uICameraController", &ClearCanvasManager::uICameraController);
+      .Field("uICameraController", &ClearCanvasManager::uICameraController)
+      .Field("subtitleText", &ClearCanvasManager::subtitleText)
+      .Field("curveMessage", &ClearCanvasManager::curveMessage)
+      .Field("straightMessage", &ClearCanvasManager::straightMessage)
+      .Field("NoticeableCurve", &ClearCanvasManager::NoticeableCurve)
+      .Field("clearVibration", &ClearCanvasManager::clearVibration);
 }
 
 }  // namespace curvekick

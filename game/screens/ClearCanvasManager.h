@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Ref.h"
 #include "game/flow/BaseCanvasManager.h"
 
@@ -7,6 +9,7 @@ namespace ck {
 class Button;
 class ComponentRegistry;
 class Image;
+class Text;
 }  // namespace ck
 
 namespace curvekick {
@@ -20,6 +23,14 @@ class ClearCanvasManager : public BaseCanvasManager {
   ck::Ref<ck::Button> nextButton;          ///< scene-set
   ck::Ref<ck::Image> dummyRectangleImage;  ///< placeholder shown in development builds only; scene-set
   ck::Ref<UICameraController> uICameraController;  ///< owns the confetti; scene-set
+  ck::Ref<ck::Text> subtitleText;  ///< the line under the title, chosen by the shot; scene-set, may be absent
+  std::string curveMessage = "Great curve!";   ///< for a ball the curve moved at least NoticeableCurve
+  std::string straightMessage = "Nice shot!";  ///< for any other goal
+  int clearVibration = 1;        ///< VibrateSettingSO entry of the pulse that comes with the confetti
+  float NoticeableCurve = 1.0f;  ///< world units of sideways curve
+
+  /// The subtitle for a goal whose ball the curve moved `curve` world units sideways.
+  std::string ClearMessage(float curve) const;
 
   /// The instance, set in OnStart.
   static const ck::Ref<ClearCanvasManager>& i() { return i_; }

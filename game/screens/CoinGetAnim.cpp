@@ -6,6 +6,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
+#include "game/services/SoundManager.h"
 
 namespace curvekick {
 
@@ -24,6 +25,9 @@ void CoinGetAnim::Anim(std::function<void()> OnComplete) {
       })
       .Append(ck::Tweens::Scale(transform(), kFullScale, kGrowSeconds))
       .Append(ck::Tweens::LocalMove(transform(), {target.x, target.y, 0.0f}, kFlySeconds))
+      .AppendCallback([this] {
+        if (const auto& sound = SoundManager::i()) sound->PlayOneShot(coinSound);
+      })
       // Runs when the coin lands, and also when a stage load stops the flight: the award is never lost.
       .OnKill([this, done = std::move(OnComplete)] {
         transform().SetLocalScale(glm::vec3(0.0f));
@@ -33,7 +37,9 @@ void CoinGetAnim::Anim(std::function<void()> OnComplete) {
 }
 
 void CoinGetAnim::Register(ck::ComponentRegistry& registry) {
-  registry.Register<CoinGetAnim>("CoinGetAnim").Field("targetRT", &CoinGetAnim::targetRT);
+  registry.Register<CoinGetAnim>("CoinGetAnim")
+      .Field("targetRT", &CoinGetAnim::targetRT)
+      .Field("coinSound", &CoinGetAnim::coinSound);
 }
 
 }  // namespace curvekick

@@ -20,6 +20,7 @@ namespace curvekick {
 class CoinGetAnim : public ck::Component {
  public:
   ck::Ref<ck::RectTransform> targetRT;       ///< where the coin lands; scene-set
+  int coinSound = 4;                         ///< sound list index played as the coin lands
   ck::Ref<ck::RectTransform> rectTransform;  ///< the coin's own, taken in OnStart
   glm::vec3 startPos{0.0f};                  ///< the coin's anchored position at OnStart (z = 0)
 

@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "game/screens/ResultScreenDelay.h"
+#include "game/services/SoundManager.h"
 
 namespace curvekick {
 
@@ -18,7 +19,10 @@ void FailedCanvasManager::OnStart() {
 void FailedCanvasManager::OnOpen() {
   ck::Tweens::NewSequence()
       .AppendInterval(ResultScreenDelay())
-      .AppendCallback([this] { gameObject().SetActive(true); })
+      .AppendCallback([this] {
+        gameObject().SetActive(true);
+        if (const auto& sound = SoundManager::i()) sound->PlayOneShot(failSound);
+      })
       .SetTarget(*this);
 }
 
@@ -28,7 +32,8 @@ void FailedCanvasManager::OnClickRestartButton() { ReLoadScene(); }
 
 void FailedCanvasManager::Register(ck::ComponentRegistry& registry) {
   registry.Register<FailedCanvasManager>("FailedCanvasManager")
-      .Field("restartButton", &FailedCanvasManager::restartButton);
+      .Field("restartButton", &FailedCanvasManager::restartButton)
+      .Field("failSound", &FailedCanvasManager::failSound);
 }
 
 }  // namespace curvekick

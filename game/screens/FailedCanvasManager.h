@@ -15,6 +15,7 @@ namespace curvekick {
 class FailedCanvasManager : public BaseCanvasManager {
  public:
   ck::Ref<ck::Button> restartButton;  ///< scene-set
+  int failSound = 3;                  ///< sound list index played as the canvas appears
 
   /// The instance, set in OnStart.
   static const ck::Ref<FailedCanvasManager>& i() { return i_; }

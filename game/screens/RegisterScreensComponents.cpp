@@ -1,6 +1,7 @@
 #include "game/screens/RegisterScreensComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/screens/BallsLeftView.h"
 #include "game/screens/ClearCanvasManager.h"
 #include "game/screens/CoinCountView.h"
 #include "game/screens/CoinGetAnim.h"
@@ -29,6 +30,7 @@ void RegisterScreensComponents(ck::ComponentRegistry& registry) {
   SwitchVibrationButtonController::Register(registry);
   DebugCanvasManager::Register(registry);
   HorizontalFOVFitter::Register(registry);
+  BallsLeftView::Register(registry);
 }
 
 }  // namespace curvekick

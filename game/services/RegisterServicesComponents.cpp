@@ -6,6 +6,7 @@
 #include "game/flow/ProcessState.h"
 #include "game/services/ATTManager.h"
 #include "game/services/FacebookScript.h"
+#include "game/services/FeedbackPlayer.h"
 #include "game/services/SoundManager.h"
 #include "game/services/VibrateManager.h"
 
@@ -14,6 +15,7 @@ namespace curvekick {
 void RegisterServicesComponents(ck::ComponentRegistry& registry) {
   SoundManager::Register(registry);
   FacebookScript::Register(registry);
+  FeedbackPlayer::Register(registry);
   ATTManager::Register(registry);
   ProcessState::AddResetHook("services/VibrateManager", [] { VibrateManager::Reset(); });
   // The platform services hold state of their own (an initialised SDK, an open controller): a new run

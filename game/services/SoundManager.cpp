@@ -17,7 +17,7 @@ void SoundManager::Awake() {
   audioSource = GetComponent<ck::AudioSource>();
 }
 
-void SoundManager::PlayOneShot(int resourceIndex) {
+void SoundManager::PlayOneShot(int resourceIndex, float volumeScale) {
   if (SaveData::i().isOffSE) return;
   if (resourceIndex < 0)
     throw ck::IndexOutOfRangeError("sound index " + std::to_string(resourceIndex) + " is negative");
@@ -27,7 +27,7 @@ void SoundManager::PlayOneShot(int resourceIndex) {
   if (resourceIndex > static_cast<int>(resources.size()) - 1) return;
   const auto& clip = resources[static_cast<std::size_t>(resourceIndex)].audioClip;
   if (!clip || clip->empty()) return;
-  audioSource->PlayOneShot(clip, 1.0f);
+  audioSource->PlayOneShot(clip, volumeScale);
   ck::EventStream::Emit("sound", {{"index", resourceIndex}});
 }
 

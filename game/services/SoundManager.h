@@ -22,7 +22,9 @@ class SoundManager : public ck::Component {
   /// Plays sound `resourceIndex` once, mixed over whatever this source still plays. Does nothing while
   /// sound effects are off, for an index past the end of the list or an empty clip. A negative index
   /// throws ck::IndexOutOfRangeError.
-  void PlayOneShot(int resourceIndex);
+  void PlayOneShot(int resourceIndex) { PlayOneShot(resourceIndex, 1.0f); }
+  /// PlayOneShot at `volumeScale` (0 to 1) of the source's volume: an impact as loud as it was hard.
+  void PlayOneShot(int resourceIndex, float volumeScale);
 
   void Awake() override;
 

@@ -47,23 +47,34 @@ void PushMouse(Uint32 type, int x, int y, Uint32 window) {
   SDL_PushEvent(&e);
 }
 
-/// The player: once the window is up and the splash has passed, one sideways drag (window coordinates,
-/// y down), then closing the window once the ball has had time to fly.
-void Player() {
+/// Waits until the window's event stream has a line containing `text`; false after `seconds`.
+bool WaitForEvent(const fs::path& events, const std::string& text, double seconds) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < until) {
+    if (test::ReadFile(events).find(text) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+/// The player: once the stage shows (the window's own event stream says so, however slow the machine),
+/// one sideways drag (window coordinates, y down); the window closes once the ball has scored, or after a
+/// while.
+void Player(const fs::path& events) {
   using namespace std::chrono_literals;
-  Uint32 window = 0;
-  for (int i = 0; i < 1000 && !window; ++i) {
-    std::this_thread::sleep_for(10ms);
-    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetWindowFromID(1)) window = 1;
+  const bool playing = WaitForEvent(events, R"("from":"Splash","to":"Game")", 60);
+  const Uint32 window = SDL_GetWindowFromID(1) ? 1 : 0;
+  if (playing) {
+    std::this_thread::sleep_for(500ms);
+    PushMouse(SDL_MOUSEBUTTONDOWN, 135, kHeight - 146, window);
+    for (int step = 1; step <= 12; ++step) {
+      std::this_thread::sleep_for(30ms);
+      PushMouse(SDL_MOUSEMOTION, 135 + step * 4, kHeight - 146 - step, window);
+    }
+    PushMouse(SDL_MOUSEBUTTONUP, 183, kHeight - 158, window);
+    WaitForEvent(events, R"("type":"goal")", 30);
+    std::this_thread::sleep_for(300ms);
   }
-  std::this_thread::sleep_for(3800ms);
-  PushMouse(SDL_MOUSEBUTTONDOWN, 135, kHeight - 146, window);
-  for (int step = 1; step <= 12; ++step) {
-    std::this_thread::sleep_for(30ms);
-    PushMouse(SDL_MOUSEMOTION, 135 + step * 4, kHeight - 146 - step, window);
-  }
-  PushMouse(SDL_MOUSEBUTTONUP, 183, kHeight - 158, window);
-  std::this_thread::sleep_for(3000ms);
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
@@ -76,7 +87,7 @@ int PlayRecorded(const fs::path& dir) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("CK_ALLOW_OFFSCREEN_WINDOW", "1", 1);
-    std::thread player(Player);
+    std::thread player(Player, dir / "window.jsonl");
     std::ostringstream out, err;
     const int status =
         App::Main({"--record", (dir / "recorded.json").string(), "--events", (dir / "window.jsonl").string(),

@@ -64,10 +64,49 @@ std::vector<float> Coin() {
   return s.samples();
 }
 
+// The ball on a post or the crossbar: a short metallic clang, two inharmonic partials ringing out.
+std::vector<float> Post() {
+  Synth s(0.5);
+  s.Bell(0, 1320, 0.5, 0.001, 0.12);
+  s.Bell(0, 2090, 0.3, 0.001, 0.07);
+  s.Bell(0, 3510, 0.15, 0.001, 0.04);
+  s.Noise(0, 0.015, 5000, 0.3, 0.004);
+  s.Finish(0.7, 0.08);
+  return s.samples();
+}
+
+// The ball in the net: a soft rustling swish, low-passed noise that swells and fades.
+std::vector<float> Net() {
+  Synth s(0.35);
+  s.Noise(0, 0.3, 2400, 0.6, 0.09);
+  s.Noise(0.02, 0.2, 900, 0.4, 0.07);
+  s.Finish(0.55, 0.1);
+  return s.samples();
+}
+
+// The ball against a wall or a board: a dull wooden knock.
+std::vector<float> Wall() {
+  Synth s(0.2);
+  s.Sweep(0, 0.2, 220, 120, 0.8, 0.035);
+  s.Noise(0, 0.02, 1200, 0.4, 0.008);
+  s.Finish(0.65, 0.03);
+  return s.samples();
+}
+
+// The ball against a figure: a springy bonk gliding up.
+std::vector<float> Figure() {
+  Synth s(0.25);
+  s.Sweep(0, 0.25, 260, 420, 0.8, 0.06);
+  s.Noise(0, 0.02, 900, 0.3, 0.01);
+  s.Finish(0.6, 0.05);
+  return s.samples();
+}
+
 }  // namespace
 
 std::vector<Sound> MakeSounds() {
-  return {{"clear", Clear()}, {"kick", Kick()}, {"tap", Tap()}, {"fail", Fail()}, {"coin", Coin()}};
+  return {{"clear", Clear()}, {"kick", Kick()}, {"tap", Tap()},   {"fail", Fail()},    {"coin", Coin()},
+          {"post", Post()},   {"net", Net()},   {"wall", Wall()}, {"figure", Figure()}};
 }
 
 }  // namespace sfxgen

@@ -12,7 +12,7 @@ struct Sound {
 };
 
 /// Every sound effect, in the order of the game's sound list: "clear" first, then "kick", "tap",
-/// "fail" and "coin".
+/// "fail", "coin" and the ball's impacts "post", "net", "wall" and "figure".
 std::vector<Sound> MakeSounds();
 
 }  // namespace sfxgen

@@ -124,6 +124,26 @@ Canvas ClearBadge() {
   return c;
 }
 
+// A ball left on the game overlay: a white ball with a dark rim, a pentagon in the middle and five
+// patches cut by the rim.
+Canvas BallIcon() {
+  Canvas c(128, 128);
+  const float cx = 64, cy = 64, r = 58;
+  c.Fill([&](float x, float y) { return CircleSdf(x, y, cx, cy + 3, r); }, Hex(0x000000, 0.25f));
+  c.Fill([&](float x, float y) { return CircleSdf(x, y, cx, cy, r); }, Hex(0x1E1E24));
+  c.Fill([&](float x, float y) { return CircleSdf(x, y, cx, cy, r - 6); }, Hex(0xFAFAFA));
+  const float pentagon = 0.809017f;  // cos 36 degrees: a five-pointed star this full is a pentagon
+  c.Fill([&](float x, float y) { return StarSdf(x, y, cx, cy, 5, 19, 19 * pentagon, 0); }, Hex(0x1E1E24));
+  for (int k = 0; k < 5; ++k) {
+    const float a = kPi / 5 + k * 2 * kPi / 5;
+    const float px = cx + 50 * std::sin(a), py = cy - 50 * std::cos(a);
+    c.Fill([&](float x,
+               float y) { return std::max(CircleSdf(x, y, px, py, 15), CircleSdf(x, y, cx, cy, r - 6)); },
+           Hex(0x1E1E24));
+  }
+  return c;
+}
+
 // A belt's surface: light ribs across its length on dark rubber, the same at every height of the
 // picture, so a scroll along both texture axes moves the ribs along the belt only. Grey, so the
 // belt's colour tints it.
@@ -148,6 +168,7 @@ std::vector<Picture> MakePictures(const std::string& fontDir) {
   for (Picture& p : MakeFigurePictures()) pictures.push_back(std::move(p));
   for (Picture& p : MakeRewardPictures()) pictures.push_back(std::move(p));
   for (Picture& p : MakeSwitchPictures()) pictures.push_back(std::move(p));
+  pictures.push_back({"icon_ball", BallIcon()});
   return pictures;
 }
 

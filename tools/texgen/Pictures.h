@@ -14,8 +14,8 @@ struct Picture {
 };
 
 /// Every picture the game names: "splash", "icon_retry", "badge_clear", "belt_ribs", then
-/// MakeFigurePictures() and the reward screen's and the switches' (RewardPictures.h). `fontDir` holds the
-/// DejaVu fonts used for the splash title.
+/// MakeFigurePictures(), the reward screen's and the switches' (RewardPictures.h), and "icon_ball". `fontDir`
+/// holds the DejaVu fonts used for the splash title.
 std::vector<Picture> MakePictures(const std::string& fontDir);
 
 /// The figures' emojis ("emoji_calm", "emoji_surprised", "emoji_angry", "emoji_dizzy") and the tutorial

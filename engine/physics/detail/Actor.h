@@ -65,6 +65,11 @@ struct Actor {
   btVector3 heldAngular{0, 0, 0};
 
   std::vector<JointState*> joints;
+
+  // Body poses around the last step, world, for drawing between steps (PhysicsSceneRenderPoses.cpp).
+  glm::vec3 stepFromPosition{0.0f}, stepToPosition{0.0f};
+  glm::quat stepFromRotation{1, 0, 0, 0}, stepToRotation{1, 0, 0, 0};
+  bool stepPosesValid = false;
 };
 
 }  // namespace ck::detail

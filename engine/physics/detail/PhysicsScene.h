@@ -64,6 +64,11 @@ class PhysicsScene {
   void IgnoreCollision(const Collider& a, const Collider& b, bool ignore);
 
   void Step(float dt, PhysicsWorld::Stats& stats);
+  /// Puts every body the last step moved, and that nothing has moved since, at the pose `fraction` of the
+  /// way from its pose before that step to its pose after it, parents before children.
+  void ApplyRenderPoses(float fraction);
+  /// Undoes ApplyRenderPoses exactly, so the step reads the transforms as if it had not run.
+  void RestoreStepPoses();
   std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                     bool hitTriggers);
 
@@ -116,6 +121,8 @@ class PhysicsScene {
   Collider* ColliderAt(const Actor& a, int index) const;
   Rigidbody* FindOwner(const Collider& c, const Rigidbody* excluding) const;
   void SortBodies();
+  void RecordStepFrom();
+  void RecordStepTo();
 
   glm::vec3 gravity_;
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
@@ -144,6 +151,16 @@ class PhysicsScene {
   Collision scratch_;
   bool dispatching_ = false;
   long long enterCount_ = 0, stayCount_ = 0, triggerCount_ = 0;
+
+  struct RenderPose {
+    Actor* actor;
+    glm::vec3 localPosition;  // as game logic left it, put back by RestoreStepPoses
+    glm::quat localRotation;
+    glm::vec3 position;  // where it is drawn, world
+    glm::quat rotation;
+  };
+  std::vector<RenderPose> renderPoses_;
+  std::vector<unsigned long long> versionsBeforeRender_;  // per actor, parallel to actors_
 
  public:
   long long enterCount() const { return enterCount_; }

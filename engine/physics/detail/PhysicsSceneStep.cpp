@@ -13,8 +13,15 @@
 namespace ck::detail {
 
 void PhysicsScene::SortBodies() {
+  // A body re-parented since the last step (a ball picked up by a figure) has a new depth: parents must
+  // still be written out before their children, or a child's pose is read through a stale parent.
+  for (Actor* a : bodies_) {
+    const int depth = depthOf(*a->transform);
+    if (depth == a->depth) continue;
+    a->depth = depth;
+    bodiesUnsorted_ = true;
+  }
   if (!bodiesUnsorted_) return;
-  for (Actor* a : bodies_) a->depth = depthOf(*a->transform);
   std::stable_sort(bodies_.begin(), bodies_.end(),
                    [](const Actor* x, const Actor* y) { return x->depth < y->depth; });
   bodiesUnsorted_ = false;
@@ -134,10 +141,12 @@ void PhysicsScene::Step(float dt, PhysicsWorld::Stats& stats) {
     for (Actor* a : bodies_) a->appliedDrag = -1;  // damping depends on the step
   }
   SyncIn(dt, true);
+  RecordStepFrom();
   const auto t1 = Clock::now();
   world_->stepSimulation(dt, 1, dt);
   const auto t2 = Clock::now();
   SyncOut();
+  RecordStepTo();
   const auto t3 = Clock::now();
   CollectEvents();
   Dispatch();

@@ -54,8 +54,9 @@ struct Item {
 /// file of its own (FramePassShadow.cpp, FramePassCamera.cpp, FramePassOverlay.cpp).
 class FramePass {
  public:
-  FramePass(Renderer::Gpu& gpu, int width, int height, int& drawCalls)
-      : gpu_(gpu), width_(width), height_(height), drawCalls_(drawCalls) {}
+  /// Draws into the frame `width` x `height` at (x, y) of the target.
+  FramePass(Renderer::Gpu& gpu, int x, int y, int width, int height, int& drawCalls)
+      : gpu_(gpu), x_(x), y_(y), width_(width), height_(height), drawCalls_(drawCalls) {}
 
   // One walk over the world for every kind drawn: a FindObjectsOfType per kind would build a component
   // list for every object once per kind.
@@ -78,7 +79,7 @@ class FramePass {
   void Draw(GLenum mode, std::size_t first, std::size_t count);
 
   Renderer::Gpu& gpu_;
-  int width_, height_;
+  int x_, y_, width_, height_;
   int& drawCalls_;
   std::vector<Item> items_;
   std::vector<const LineRenderer*> lines_;

@@ -21,8 +21,12 @@ using namespace gl;
 
 void FramePass::CameraPass(const Camera& camera, GraphicsDevice& device) {
   device.BindTarget();
-  glViewport(0, 0, width_, height_);
+  glViewport(x_, y_, width_, height_);
+  // A camera's clear stays inside the frame (the bars beside a landscape frame stay black).
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(x_, y_, width_, height_);
   Clear(camera);
+  glDisable(GL_SCISSOR_TEST);
   const glm::mat4 viewProj = camera.projectionMatrix() * camera.worldToCameraMatrix();
   const Transform& ct = camera.transform();
   detail::ViewBasis basis{ct.position(), ct.right(), ct.up(), ct.forward()};

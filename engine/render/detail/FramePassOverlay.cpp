@@ -39,7 +39,7 @@ void FramePass::Overlay(const Draw2D& draw) {
       const Draw2D::ClipRect& c = draw.clips()[quads[begin].clip];
       glEnable(GL_SCISSOR_TEST);
       const int x0 = static_cast<int>(std::floor(c.min.x)), y0 = static_cast<int>(std::floor(c.min.y));
-      glScissor(x0, y0, std::max(0, static_cast<int>(std::ceil(c.max.x)) - x0),
+      glScissor(x_ + x0, y_ + y0, std::max(0, static_cast<int>(std::ceil(c.max.x)) - x0),
                 std::max(0, static_cast<int>(std::ceil(c.max.y)) - y0));
     } else {
       glDisable(GL_SCISSOR_TEST);

@@ -2,9 +2,13 @@
 
 namespace ck::gl {
 
+#ifdef __EMSCRIPTEN__
+bool Load(void* (*)(const char*), const char**) { return true; }
+#else
 // The process-wide entry point table: one OpenGL library serves the whole run.
 #define CK_GL_DEFINE(type, name) type name = nullptr;
 CK_GL_FUNCTIONS(CK_GL_DEFINE)
+CK_GL_DESKTOP_FUNCTIONS(CK_GL_DEFINE)
 #undef CK_GL_DEFINE
 
 bool Load(void* (*getProc)(const char*), const char** missing) {
@@ -15,8 +19,10 @@ bool Load(void* (*getProc)(const char*), const char** missing) {
     return false;                                \
   }
   CK_GL_FUNCTIONS(CK_GL_LOAD)
+  CK_GL_DESKTOP_FUNCTIONS(CK_GL_LOAD)
 #undef CK_GL_LOAD
   return true;
 }
+#endif
 
 }  // namespace ck::gl

@@ -1,9 +1,15 @@
 #pragma once
 
-// OpenGL 3.3 core entry points, loaded through SDL once a context exists. Only render .cpp files
-// include this header; every function is called by its usual gl name inside namespace ck::gl.
+// OpenGL 3.3 core entry points, loaded through SDL once a context exists, or in the browser the
+// OpenGL ES 3.0 (WebGL 2) functions Emscripten links directly. Only render .cpp files include this
+// header; every function is called by its usual gl name inside namespace ck::gl, and the few desktop
+// calls ES lacks are mapped onto their ES forms.
 
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
+#else
 #include <GL/glcorearb.h>
+#endif
 
 namespace ck::gl {
 
@@ -17,7 +23,6 @@ namespace ck::gl {
   X(PFNGLDISABLEPROC, glDisable)                                   \
   X(PFNGLCLEARPROC, glClear)                                       \
   X(PFNGLCLEARCOLORPROC, glClearColor)                             \
-  X(PFNGLCLEARDEPTHPROC, glClearDepth)                             \
   X(PFNGLBLENDFUNCPROC, glBlendFunc)                               \
   X(PFNGLBLENDFUNCSEPARATEPROC, glBlendFuncSeparate)               \
   X(PFNGLDEPTHMASKPROC, glDepthMask)                               \
@@ -29,7 +34,6 @@ namespace ck::gl {
   X(PFNGLPIXELSTOREIPROC, glPixelStorei)                           \
   X(PFNGLREADPIXELSPROC, glReadPixels)                             \
   X(PFNGLREADBUFFERPROC, glReadBuffer)                             \
-  X(PFNGLDRAWBUFFERPROC, glDrawBuffer)                             \
   X(PFNGLFINISHPROC, glFinish)                                     \
   X(PFNGLFLUSHPROC, glFlush)                                       \
   X(PFNGLGENTEXTURESPROC, glGenTextures)                           \
@@ -87,12 +91,34 @@ namespace ck::gl {
   X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, glCheckFramebufferStatus)     \
   X(PFNGLBLITFRAMEBUFFERPROC, glBlitFramebuffer)
 
-#define CK_GL_DECLARE(type, name) extern type name;
+#ifdef __EMSCRIPTEN__
+#define CK_GL_DECLARE(type, name) using ::name;
 CK_GL_FUNCTIONS(CK_GL_DECLARE)
 #undef CK_GL_DECLARE
+inline void glDrawBuffer(GLenum buffer) { glDrawBuffers(1, &buffer); }
+inline void glClearDepth(double depth) { glClearDepthf(static_cast<float>(depth)); }
+#else
+// Desktop only: ES has glDrawBuffers and glClearDepthf instead.
+#define CK_GL_DESKTOP_FUNCTIONS(X)     \
+  X(PFNGLDRAWBUFFERPROC, glDrawBuffer) \
+  X(PFNGLCLEARDEPTHPROC, glClearDepth)
+#define CK_GL_DECLARE(type, name) extern type name;
+CK_GL_FUNCTIONS(CK_GL_DECLARE)
+CK_GL_DESKTOP_FUNCTIONS(CK_GL_DECLARE)
+#undef CK_GL_DECLARE
+#endif
+
+/// The line every shader source starts with: GLSL 3.30 core on the desktop, GLSL ES 3.00 with high
+/// precision in the browser. Shader sources carry no version line of their own.
+#ifdef __EMSCRIPTEN__
+inline constexpr const char* kShaderHeader =
+    "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n";
+#else
+inline constexpr const char* kShaderHeader = "#version 330 core\n";
+#endif
 
 /// Loads every entry point with `getProc`; false (and the first missing name in `missing`) when one is
-/// absent.
+/// absent. In the browser the functions are linked already and this only returns true.
 bool Load(void* (*getProc)(const char*), const char** missing);
 
 }  // namespace ck::gl

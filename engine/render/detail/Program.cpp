@@ -13,7 +13,8 @@ namespace {
 
 GLuint Compile(const char* name, GLenum kind, const char* source) {
   const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
+  const char* parts[] = {kShaderHeader, source};
+  glShaderSource(shader, 2, parts, nullptr);
   glCompileShader(shader);
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -75,8 +76,7 @@ void Program::Set(const char* name, const glm::mat4& v) const {
 // Instanced meshes: locations 0-2 are the mesh's vertex, 3-6 the model matrix columns, 7 the colour,
 // 8 the texture tiling (xy) and offset (zw).
 const char* Shaders::MeshVertex() {
-  return R"(#version 330 core
-layout(location = 0) in vec3 aPos;
+  return R"(layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 iM0;
@@ -106,8 +106,7 @@ void main() {
 // Soft light for a small screen: wrapped diffuse so the dark side is not black, a sky/ground ambient,
 // and a 3 x 3 filtered shadow that only takes away the direct light.
 const char* Shaders::MeshFragment() {
-  return R"(#version 330 core
-in vec3 vN;
+  return R"(in vec3 vN;
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vLightPos;
@@ -147,8 +146,7 @@ void main() {
 }
 
 const char* Shaders::DepthVertex() {
-  return R"(#version 330 core
-layout(location = 0) in vec3 aPos;
+  return R"(layout(location = 0) in vec3 aPos;
 layout(location = 3) in vec4 iM0;
 layout(location = 4) in vec4 iM1;
 layout(location = 5) in vec4 iM2;
@@ -159,14 +157,12 @@ void main() { gl_Position = uLight * mat4(iM0, iM1, iM2, iM3) * vec4(aPos, 1.0);
 }
 
 const char* Shaders::DepthFragment() {
-  return R"(#version 330 core
-void main() {}
+  return R"(void main() {}
 )";
 }
 
 const char* Shaders::SkyVertex() {
-  return R"(#version 330 core
-void main() {
+  return R"(void main() {
   vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
   gl_Position = vec4(p, 0.0, 1.0);
 }
@@ -174,8 +170,7 @@ void main() {
 }
 
 const char* Shaders::SkyFragment() {
-  return R"(#version 330 core
-uniform vec3 uTop;
+  return R"(uniform vec3 uTop;
 uniform vec3 uBottom;
 uniform float uHeight;
 out vec4 oColor;
@@ -184,8 +179,7 @@ void main() { oColor = vec4(mix(uBottom, uTop, clamp(gl_FragCoord.y / uHeight, 0
 }
 
 const char* Shaders::SpriteVertex() {
-  return R"(#version 330 core
-layout(location = 0) in vec3 aPos;
+  return R"(layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProj;
@@ -200,8 +194,7 @@ void main() {
 }
 
 const char* Shaders::SpriteFragment() {
-  return R"(#version 330 core
-in vec2 vUv;
+  return R"(in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTex;
 out vec4 oColor;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <string>
 #include <vector>
@@ -51,6 +54,28 @@ TEST(SdlAudioDeviceTest, WithoutAnOutputLogsOnceAndFallsBackToTheSilentDevice) {
   device->Play(AudioClip("tone", {0.1f, 0.1f}), 1);
   EXPECT_EQ(silent->plays().size(), 1u);
   EXPECT_EQ(log.errors.size(), 1u);
+}
+
+// On a machine without a sound card ALSA prints a page of its own errors while SDL probes it; none of
+// them reaches standard error (with a card, nothing is printed either way).
+TEST(SdlAudioDeviceTest, TheAudioLibrariesPrintNothingToStandardErrorWhileTheDeviceOpens) {
+  AudioDriver driver("alsa");
+  test::ErrorLog log;
+  char path[] = "/tmp/ck-stderr-XXXXXX";
+  const int file = mkstemp(path);
+  ASSERT_GE(file, 0);
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  dup2(file, STDERR_FILENO);
+  { auto device = SdlAudioDevice::Open(); }
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  const off_t printed = lseek(file, 0, SEEK_END);
+  close(file);
+  unlink(path);
+  EXPECT_EQ(printed, 0);
+  EXPECT_LE(log.errors.size(), 1u);
 }
 
 }  // namespace

@@ -151,5 +151,27 @@ TEST_F(RigidbodyTest, SleepsAtRestAndWakesWhenPushed) {
   EXPECT_GT(box.transform().position().x, 0.1f);
 }
 
+// A body put under another body after both were made (a ball picked up by a figure) is still written out
+// after its new parent: its transform shows its own pose, not one dragged along by the parent's step.
+TEST_F(RigidbodyTest, ABodyReparentedUnderAFallingBodyKeepsItsOwnPose) {
+  Ground();
+  auto& ball = Ball("ball", {0, 0.5f, 0}, 0.5f);
+  auto& crate = Crate("crate", {-10, 60, 0}, {1, 1, 1});
+  ball.GetComponent<Rigidbody>()->SetVelocity({3, 0, 0});  // rolling, so awake
+  Steps(30);
+  ball.transform().SetParent(&crate.transform(), true);
+  for (int i = 0; i < 10; ++i) {
+    Steps(1);
+    const Rigidbody& body = *ball.GetComponent<Rigidbody>();
+    ASSERT_LT(glm::distance(ball.transform().position(), body.position()), 1e-3f) << "step " << i;
+    ASSERT_NEAR(ball.transform().position().y, 0.5f, 0.02f) << "step " << i;
+  }
+  // Moving the new parent carries the body with it, from where it really is.
+  crate.transform().SetPosition(crate.transform().position() + glm::vec3(0, 0, 2));
+  Steps(1);
+  EXPECT_NEAR(ball.transform().position().y, 0.5f, 0.02f);
+  EXPECT_NEAR(ball.transform().position().z, 2.0f, 0.05f);
+}
+
 }  // namespace
 }  // namespace ck::test

@@ -215,6 +215,29 @@ TEST_F(RenderPixelTest, OverlayQuadsDrawOnTopWithTexturesAndClips) {
   EXPECT_LE(renderer_->drawCallsLastFrame(), 2 + 3 + 1);
 }
 
+TEST_F(RenderPixelTest, ALandscapeTargetShowsThePortraitFrameBetweenBlackBars) {
+  Screen::SetLandscapeFrameAspect(0.5625f);
+  device_->Resize(320, 180);  // the frame: 101 x 180 at x = 109
+  ASSERT_EQ(Screen::width(), 101);
+  ASSERT_EQ(Screen::frameX(), 109);
+  MakeCamera({0, 0, -10});
+  renderer_->SetOverlay([&](Draw2D& d) {
+    d.PushClip({{0, 0}, {25, 180}});
+    d.Rect({0, 0}, {50, 180}, Color(0, 0, 1));  // clipped to the frame's first quarter
+    d.PopClip();
+    d.Rect({25, 0}, {50, 180}, Color(0, 1, 0));
+  });
+  const RgbaImage image = Draw();
+  Screen::SetLandscapeFrameAspect(0.0f);
+  device_->Resize(kWidth, kHeight);
+  ASSERT_EQ(image.width, 320);
+  EXPECT_TRUE(Near(image.At(50, 90), Color(0, 0, 0))) << "left bar";
+  EXPECT_TRUE(Near(image.At(300, 90), Color(0, 0, 0))) << "right bar";
+  EXPECT_TRUE(Near(image.At(109 + 12, 90), Color(0, 0, 1))) << "the clip, moved with the frame";
+  EXPECT_TRUE(Near(image.At(109 + 37, 90), Color(0, 1, 0))) << "the overlay, moved with the frame";
+  EXPECT_TRUE(Near(image.At(109 + 80, 90), kBackground)) << "the camera fills the frame only";
+}
+
 TEST_F(RenderPixelTest, SavePngWritesTheFrame) {
   MakeCamera({0, 0, -10});
   Draw();

@@ -1,4 +1,6 @@
 // The wrong keeper: its run and slide, the snatch onto its head with the hop loop, and the knock-away.
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
@@ -94,8 +96,9 @@ TEST_F(WrongGoalKeeperTest, SnatchesTheBallOntoItsHeadAndHops) {
   EXPECT_TRUE(keeper->isAlive);
 }
 
-// The kicker running into it knocks it over: the ball is let go (still under the head), the hops stop and
-// the keeper is flung along its path over KickDuration, for good.
+// The kicker running into it knocks it over: the ball is let go off its head, the hops stop and the
+// keeper is flung along its path over KickDuration, for good. The flight does not carry the ball: it stays
+// on the ground where the flight comes down to it.
 TEST_F(WrongGoalKeeperTest, KickerKnocksItAwayAlongItsPath) {
   Run(1.2);
   ASSERT_TRUE(keeper->isCatched);
@@ -105,11 +108,17 @@ TEST_F(WrongGoalKeeperTest, KickerKnocksItAwayAlongItsPath) {
   EXPECT_FALSE(keeper->handrigidbody->isKinematic);
   EXPECT_FALSE(keeper->boxCollider->enabled());
   EXPECT_FALSE(ball->isKinematic);
-  EXPECT_EQ(ball->transform().parent(), keeper->HeadTransform.Get());
+  EXPECT_EQ(ball->transform().parent(), nullptr) << "back where it was before the catch";
   EXPECT_FALSE(keeper->Cool->gameObject().activeSelf());
   EXPECT_FALSE(keeper->jumpSequence.IsActive());
-  Run(1.0);
+  float lowest = ball->transform().position().y;
+  for (int i = 0; i < 60; ++i) {
+    engine.Frame(kFrame);
+    lowest = std::min(lowest, ball->transform().position().y);
+  }
   EXPECT_LT(glm::distance(keeper->transform().position(), keeper->Path.back()), 0.01f);
+  Run(1.0);
+  EXPECT_GT(std::min(lowest, ball->transform().position().y), 0.15f) << "the ball went through the ground";
 
   // Knocked away before holding a ball: it never catches afterwards.
   ball->isKinematic = false;

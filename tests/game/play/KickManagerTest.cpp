@@ -4,9 +4,11 @@
 
 #include "engine/core/Errors.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/EventStream.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/PointerEventData.h"
+#include "game/play/Goal.h"
 #include "game/play/KickBallistics.h"
 #include "tests/support/PlayFixture.h"
 
@@ -262,6 +264,58 @@ TEST_F(KickManagerTest, ReleaseWithoutAReadyBallKicksAtNothingAndWaitsForTheWalk
   Run(3.3);  // 2 s wait and 1.15 s walk back
   EXPECT_TRUE(kick->isKickable);
 }
+
+// A kick still in its window when the stage ends (the end stops every tween, the walk back too) takes no
+// ball afterwards: not after a goal, not after the lose check.
+enum class Ending { Goal, Lose };
+
+class StageEndTest : public KickManagerTest, public ::testing::WithParamInterface<Ending> {
+ protected:
+  void SetUp() override {
+    KickManagerTest::SetUp();
+    ck::EventStream::Open([this](const std::string& line) {
+      if (nlohmann::json::parse(line)["type"] == "kick") ++kicks;
+    });
+  }
+  void TearDown() override {
+    ck::EventStream::Close();
+    KickManagerTest::TearDown();
+  }
+  /// Puts the (kinematic) ball into the kicker's trigger for a moment.
+  void BallThroughTheKickTrigger() {
+    ball->transform().SetPosition(player->transform().position());
+    Run(0.1);
+    ball->transform().SetPosition({0, 0.2f, 0});
+    Run(0.1);
+  }
+  int kicks = 0;
+};
+
+TEST_P(StageEndTest, NoKickOnceTheStageIsOver) {
+  const bool goal = GetParam() == Ending::Goal;
+  kick->MaxSoccerBallCount = 1;
+  kick->LoseDuration = 0.5f;
+  if (!goal) engine.world().Find("Goal")->SetActive(false);
+  ball->rigidbody()->isKinematic = true;
+  Drag(PixelsFor(0.2f));
+  Release();
+  BallThroughTheKickTrigger();
+  ASSERT_EQ(kicks, 1);
+  if (goal) engine.world().FindObjectOfType<Goal>()->StageClear();
+  Run(0.5);  // the lose check has run; the kick's 2 s window would still be open
+  ASSERT_EQ(Variables::screenState, goal ? ScreenState::Clear : ScreenState::Failed);
+  EXPECT_FALSE(player->isWaitingForBall);
+  BallThroughTheKickTrigger();
+  EXPECT_EQ(kicks, 1);
+
+  // A drag after the end still starts the kicker's kick, which takes no ball either.
+  player->StartKick([&] { ++kicks; }, nullptr);
+  BallThroughTheKickTrigger();
+  EXPECT_EQ(kicks, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, StageEndTest, ::testing::Values(Ending::Goal, Ending::Lose),
+                         [](const auto& info) { return info.param == Ending::Goal ? "Goal" : "Lose"; });
 
 }  // namespace
 }  // namespace curvekick::test

@@ -1,6 +1,7 @@
 // The login bonus: the labels, the saturating award, the wheel's end angle, and runs of the real launch
 // scene with a bonus due (claim, close, triple), not due, and a record whose time is not a date.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -150,6 +151,12 @@ TEST(LoginBonusTest, ClaimCloseAndTripleSaveOnceWithTheLocalTimeThenPlayGoesOn) 
     EXPECT_LE(std::abs(ck::DeviceClock::ToSeconds(at) - ck::DeviceClock::ToSeconds(landed)), 1);
     EXPECT_EQ(CounterText(run), std::to_string(total));
     EXPECT_FALSE(run.ActiveSelf(kLogin));
+    // The button's tap at once, the coin's sound as it lands.
+    std::vector<int> sounds;
+    for (const auto& e : run.EventsOf("sound")) sounds.push_back(e["index"]);
+    ASSERT_GE(sounds.size(), 2u);
+    EXPECT_EQ(sounds.front(), 2);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 4), 1);
 
     // Once per launch: a reload does not ask again.
     StageTransManager::i().ReLoadStage();
@@ -174,6 +181,8 @@ TEST(LoginBonusTest, AStageLoadDuringTheCoinFlightStillAwardsOnce) {
             5 + amount);
   EXPECT_EQ(Variables::screenState, ScreenState::Game);
   EXPECT_FALSE(run.ActiveSelf(kLogin));
+  for (const auto& e : run.EventsOf("sound"))
+    EXPECT_NE(e["index"], 4) << "no coin sound for a flight cut short";
 }
 
 TEST(LoginBonusTest, TheCounterRollsUpAndAStageLoadMidRollShowsTheTotal) {

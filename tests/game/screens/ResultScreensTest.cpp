@@ -52,14 +52,21 @@ TEST(ResultScreensTest, ClearPlaysConfettiAndSoundAtOnceAndShowsTheCanvasAfterTh
   }
 }
 
-TEST(ResultScreensTest, FailedShowsItsCanvasAfterTheDelayWithoutSoundOrConfetti) {
+TEST(ResultScreensTest, FailedShowsItsCanvasAfterTheDelayWithTheFailSoundAndNoConfetti) {
   FlowRun run({});
   Launch(run);
   Variables::screenState = ScreenState::Failed;
-  const auto shown = run.WaitUntil([&] { return run.ActiveSelf(kFailed); });
+  const auto shown = run.WaitUntil([&] {
+    if (run.ActiveSelf(kFailed)) return true;
+    EXPECT_TRUE(run.EventsOf("sound").empty()) << "the fail sound comes with the canvas, not before";
+    return false;
+  });
   ASSERT_TRUE(shown);
   EXPECT_NEAR(*shown, 1.2, 1.5 / 60);
-  EXPECT_TRUE(run.EventsOf("sound").empty());
+  ASSERT_EQ(run.EventsOf("sound").size(), 1u);
+  EXPECT_EQ(run.EventsOf("sound")[0]["index"], 3);
+  ASSERT_EQ(run.audio().plays().size(), 1u);
+  EXPECT_EQ(run.audio().plays()[0].clip, "fail");
   EXPECT_FALSE(run.ActiveSelf(kConfettiL));
   EXPECT_TRUE(run.ActiveSelf("UIManager/Canvases/GameCanvas"));  // the overlay stays under the result
 }

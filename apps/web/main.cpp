@@ -1,0 +1,3 @@
+#include "apps/web/WebRun.h"
+
+int main() { return ck::WebRun::Start(); }
