@@ -71,6 +71,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       cl.screenHeight = h;
     } else if (a == "--data-dir") {
       cl.dataDir = value(a);
+      if (cl.dataDir->empty()) throw UsageError("--data-dir expects a folder, got an empty name");
     } else if (a == "--seed") {
       const std::string& v = value(a);
       std::uint32_t seed = 0;

@@ -15,12 +15,18 @@ class EventOutput {
   ~EventOutput();
   /// Closes the stream early.
   void Close();
+  /// Whether a line could not be written (a full disk, a closed pipe); the lines after it are dropped.
+  bool failed() const { return failed_; }
+  /// Throws UsageError (exit status 2, as an unwritable target) when a line could not be written.
+  void ThrowIfFailed() const;
   EventOutput(const EventOutput&) = delete;
   EventOutput& operator=(const EventOutput&) = delete;
 
  private:
   std::ofstream file_;
+  std::string name_;
   bool open_ = false;
+  bool failed_ = false;
 };
 
 }  // namespace ck

@@ -15,6 +15,7 @@
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/SceneManager.h"
 
 namespace ck {
 
@@ -73,19 +74,23 @@ int HeadlessRun::Play(const CommandLine& options, std::optional<Scenario> scenar
     // Without a scenario the run lasts --seconds; with one, until its last step, capped by --seconds
     // only when that is given.
     const double seconds = options.seconds.value_or(kDefaultSeconds);
-    const long long frameCap = std::llround(seconds / MainLoop::kHeadlessFrameSeconds);
+    const long long frameCap = MainLoop::HeadlessFrames(seconds);
     const bool capped = !scenario || options.seconds.has_value();
     long long frames = 0;
     std::optional<ScenarioRunner> runner;
     if (scenario) runner.emplace(std::move(scenario->steps), session.engine().world(), session.Queries());
 
+    const SceneManager& scenes = session.scenes();
     MainLoop::RunHeadless(session.engine(), [&] {
+      if (scenes.failedLoad() || events.failed()) return false;
       if (runner && !runner->BeforeFrame()) return false;
       if (capped && frames >= frameCap) return false;
       ++frames;
       return true;
     });
 
+    // A stage that cannot be loaded is bad input, as at launch.
+    if (scenes.failedLoad()) throw LoadError(*scenes.failedLoad());
     if (runner) {
       if (!runner->finished() && !runner->failed()) {
         EventStream::Emit("expect_failed",
@@ -105,6 +110,7 @@ int HeadlessRun::Play(const CommandLine& options, std::optional<Scenario> scenar
     }
     session.EmitEnd();
     events.Close();  // `end` is the last line: nothing from the teardown follows it
+    events.ThrowIfFailed();
   }
   return status;
 }

@@ -10,7 +10,7 @@ namespace ck {
 GameObject* ObjectFinder::Find(const World& world, std::string_view path) {
   if (path.empty()) return nullptr;
   if (GameObject* exact = world.Find(path); exact && !exact->IsDestroying()) return exact;
-  const std::string suffix = "/" + std::string(path);
+  const std::string suffix = std::string("/").append(path);  // "/" + std::string&& trips GCC 12's -Wrestrict
   GameObject* first = nullptr;
   for (GameObject* o : world.InHierarchyOrder()) {
     if (o->IsDestroying()) continue;

@@ -1,12 +1,11 @@
 #include "apps/curvekick/Scenario.h"
 
-#include <fstream>
 #include <limits>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "engine/core/Errors.h"
+#include "engine/core/JsonText.h"
 
 namespace ck {
 
@@ -20,13 +19,14 @@ using json = nlohmann::ordered_json;
 
 double Seconds(const json& value, const std::string& where, const char* field) {
   if (!value.is_number() || value.get<double>() < 0)
-    Fail(where, std::string("\"") + field + "\" must be a number of seconds >= 0, got " + value.dump());
+    Fail(where,
+         std::string("\"") + field + "\" must be a number of seconds >= 0, got " + DescribeJson(value));
   return value.get<double>();
 }
 
 glm::vec2 Pixel(const json& value, const std::string& where, const char* field) {
   if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
-    Fail(where, std::string("\"") + field + "\" must be a pixel [x, y], got " + value.dump());
+    Fail(where, std::string("\"") + field + "\" must be a pixel [x, y], got " + DescribeJson(value));
   return {value[0].get<float>(), value[1].get<float>()};
 }
 
@@ -40,23 +40,23 @@ long long FrameNumber(const json& value, const std::string& where) {
 
 std::vector<ScenarioCondition> Conditions(const json& value, const std::string& where) {
   if (!value.is_object() || value.empty())
-    Fail(where, "conditions must be a non-empty object, got " + value.dump());
+    Fail(where, "conditions must be a non-empty object, got " + DescribeJson(value));
   std::vector<ScenarioCondition> out;
   for (const auto& [kind, expected] : value.items()) {
     const std::string at = where + ", condition \"" + kind + "\"";
     if (kind == "screen") {
       static const std::set<std::string> screens = {"Game", "Clear", "Failed", "Login", "Splash"};
       if (!expected.is_string() || !screens.contains(expected.get<std::string>()))
-        Fail(at, "expected one of Game, Clear, Failed, Login, Splash, got " + expected.dump());
+        Fail(at, "expected one of Game, Clear, Failed, Login, Splash, got " + DescribeJson(expected));
     } else if (kind == "stage" || kind == "coins" || kind == "kicks") {
-      if (!expected.is_number_integer()) Fail(at, "expected a whole number, got " + expected.dump());
+      if (!expected.is_number_integer()) Fail(at, "expected a whole number, got " + DescribeJson(expected));
     } else if (kind == "active" || kind == "inactive") {
       if (!expected.is_string() || expected.get<std::string>().empty())
-        Fail(at, "expected an object path such as \"Canvas/Button\", got " + expected.dump());
+        Fail(at, "expected an object path such as \"Canvas/Button\", got " + DescribeJson(expected));
     } else if (kind == "text") {
       if (!expected.is_object() || !expected.contains("path") || !expected["path"].is_string() ||
           !expected.contains("equals") || !expected["equals"].is_string() || expected.size() != 2)
-        Fail(at, "expected {\"path\": ..., \"equals\": ...} with two strings, got " + expected.dump());
+        Fail(at, "expected {\"path\": ..., \"equals\": ...} with two strings, got " + DescribeJson(expected));
     } else {
       Fail(at, "unknown condition (known: screen, stage, coins, kicks, active, inactive, text)");
     }
@@ -67,7 +67,7 @@ std::vector<ScenarioCondition> Conditions(const json& value, const std::string& 
 
 ScenarioStep Step(const json& value, int number, const std::string& file) {
   std::string where = file + ": step " + std::to_string(number);
-  if (!value.is_object()) Fail(where, "a step must be an object, got " + value.dump());
+  if (!value.is_object()) Fail(where, "a step must be an object, got " + DescribeJson(value));
   ScenarioStep step;
   step.number = number;
   std::string kind;
@@ -101,7 +101,7 @@ ScenarioStep Step(const json& value, int number, const std::string& file) {
   } else if (kind == "tap_object") {
     step.kind = ScenarioStep::Kind::TapObject;
     if (!body.is_string() || body.get<std::string>().empty())
-      Fail(where, "expected an object path such as \"Canvas/Button\", got " + body.dump());
+      Fail(where, "expected an object path such as \"Canvas/Button\", got " + DescribeJson(body));
     step.path = body.get<std::string>();
   } else if (kind == "wait_for") {
     step.kind = ScenarioStep::Kind::WaitFor;
@@ -114,7 +114,7 @@ ScenarioStep Step(const json& value, int number, const std::string& file) {
   } else if (kind == "snapshot") {
     step.kind = ScenarioStep::Kind::Snapshot;
     if (!(body.is_boolean() || body.is_null() || (body.is_object() && body.empty())))
-      Fail(where, "expected true, null or {}, got " + body.dump());
+      Fail(where, "expected true, null or {}, got " + DescribeJson(body));
   } else if (kind == "pointer") {
     step.kind = ScenarioStep::Kind::Pointer;
     static const std::map<std::string, PointerPhase> phases = {
@@ -136,20 +136,14 @@ ScenarioStep Step(const json& value, int number, const std::string& file) {
 
 }  // namespace
 
-Scenario Scenario::Load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw LoadError(path + ": cannot read the scenario file");
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), path);
-}
+Scenario Scenario::Load(const std::string& path) { return Parse(ReadInputFile(path, path), path); }
 
 Scenario Scenario::Parse(const std::string& text, const std::string& name) {
   json doc;
   try {
-    doc = json::parse(text);
-  } catch (const json::parse_error& e) {
-    Fail(name, std::string("invalid JSON: ") + e.what());
+    doc = ParseOrderedJsonText(text);
+  } catch (const LoadError& e) {
+    Fail(name, e.what());
   }
   if (!doc.is_object()) Fail(name, "a scenario must be a JSON object");
   Scenario s;
@@ -158,13 +152,13 @@ Scenario Scenario::Parse(const std::string& text, const std::string& name) {
       if (!value.is_array() || value.size() != 2 || !value[0].is_number_integer() ||
           !value[1].is_number_integer() || value[0].get<long long>() <= 0 || value[1].get<long long>() <= 0 ||
           value[0].get<long long>() > 16384 || value[1].get<long long>() > 16384)
-        Fail(name, "\"screen\" must be [width, height] in pixels, got " + value.dump());
+        Fail(name, "\"screen\" must be [width, height] in pixels, got " + DescribeJson(value));
       s.screenWidth = value[0].get<int>();
       s.screenHeight = value[1].get<int>();
     } else if (key == "seed") {
       if (!value.is_number_unsigned() ||
           value.get<unsigned long long>() > std::numeric_limits<std::uint32_t>::max())
-        Fail(name, "\"seed\" must be a whole number from 0 to 4294967295, got " + value.dump());
+        Fail(name, "\"seed\" must be a whole number from 0 to 4294967295, got " + DescribeJson(value));
       s.seed = value.get<std::uint32_t>();
     } else if (key == "stage") {
       if (!value.is_number_unsigned() || value.get<unsigned long long>() < 1 ||
@@ -173,13 +167,13 @@ Scenario Scenario::Parse(const std::string& text, const std::string& name) {
       s.stage = value.get<int>();
     } else if (key == "data") {
       if (!value.is_object())
-        Fail(name, "\"data\" must be an object of key-value pairs, got " + value.dump());
+        Fail(name, "\"data\" must be an object of key-value pairs, got " + DescribeJson(value));
       // Values are strings in the store; anything else is stored as its compact JSON text.
       for (const auto& [k, v] : value.items())
         s.data.emplace_back(k, v.is_string() ? v.get<std::string>() : v.dump());
     } else if (key == "now") {
       if (!value.is_string() || !DeviceClock::Parse(value.get<std::string>()))
-        Fail(name, "\"now\" must be a local time \"YYYY-MM-DDTHH:MM:SS\", got " + value.dump());
+        Fail(name, "\"now\" must be a local time \"YYYY-MM-DDTHH:MM:SS\", got " + DescribeJson(value));
       s.now = DeviceClock::Parse(value.get<std::string>());
     } else if (key == "steps") {
       if (!value.is_array()) Fail(name, "\"steps\" must be a list");

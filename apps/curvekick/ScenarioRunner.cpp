@@ -14,7 +14,7 @@ namespace ck {
 
 namespace {
 
-long long Frames(double seconds) { return std::llround(seconds / MainLoop::kHeadlessFrameSeconds); }
+long long Frames(double seconds) { return MainLoop::HeadlessFrames(seconds); }
 
 }  // namespace
 

@@ -76,6 +76,13 @@ std::string SocialAppId() {
 Session::Session(Desc desc) : ownAssetRoots_(desc.assets.has_value()), stage_(desc.stage) {
   if (desc.assets) Assets::SetRoots({*desc.assets, CK_GENERATED_ASSETS});
   curvekick::RegisterAllComponents();
+  // The settings files first: the physics world reads its gravity from one as it is made.
+  try {
+    Resources::CheckDeclared();
+  } catch (...) {
+    if (ownAssetRoots_) Assets::ResetRoots();
+    throw;
+  }
 
   logSink_ = Log::AddSink([](LogLevel level, const std::string& message) {
     EventStream::Emit("log", {{"level", level == LogLevel::Error ? "error" : "info"}, {"message", message}});
@@ -118,6 +125,8 @@ Session::Session(Desc desc) : ownAssetRoots_(desc.assets.has_value()), stage_(de
   CanvasPainter::Attach(*renderer_);
   // Last, so that a scene load at the end of a frame follows every other module's end-of-frame work.
   SceneManager& scenes = engine_->AddSubsystem(std::make_unique<SceneManager>(engine_->world()));
+  scenes_ = &scenes;
+  scenes.SetOwnerReportsFailedLoads(true);  // both runs end with the error (exit 2)
   scenes.sceneLoaded.Add([](int buildIndex) {
     EventStream::Emit("scene_loaded", {{"build_index", buildIndex}, {"stage", ProbeValue("stage")}});
   });
@@ -137,7 +146,7 @@ Session::~Session() {
 }
 
 void Session::Launch() {
-  SceneManager& scenes = *engine_->GetSubsystem<SceneManager>();
+  SceneManager& scenes = *scenes_;
   scenes.LoadBuildListFromFolder("scenes");
   const auto& roots = Assets::Roots();
   const std::string folder = (roots.empty() ? std::string("assets") : roots.front().string()) + "/scenes";
@@ -151,6 +160,7 @@ void Session::Launch() {
     throw UsageError("stage " + std::to_string(stage_) + " is beyond the build list: " + folder + " has " +
                      std::to_string(stages) + (stages == 1 ? " stage" : " stages"));
   curvekick::StageTransManager::i().launchStageNum = stage_;
+  Resources::CheckDeclared();
   scenes.LoadSceneNow(0);
 }
 

@@ -16,6 +16,7 @@ namespace ck {
 class Engine;
 class GraphicsDevice;
 class Renderer;
+class SceneManager;
 
 /// One run of the game, set up and torn down in one place: asset roots, the component registry, the
 /// engine with every module's subsystem, the screen size, the key-value store (and the scenario's data),
@@ -48,6 +49,8 @@ class Session {
 
   Engine& engine() { return *engine_; }
   Renderer* renderer() const { return renderer_; }
+  /// The scene manager of the run's engine.
+  SceneManager& scenes() { return *scenes_; }
   /// Feeds a pointer event to the next frame's input phase.
   void PushPointer(PointerPhase phase, glm::vec2 pixel);
   /// The real modules behind the scenario runner's queries.
@@ -57,6 +60,7 @@ class Session {
 
  private:
   std::unique_ptr<Engine> engine_;
+  SceneManager* scenes_ = nullptr;
   Renderer* renderer_ = nullptr;
   Log::SinkId logSink_ = -1;
   bool ownAssetRoots_ = false;

@@ -14,11 +14,14 @@
 #include "apps/curvekick/UsageError.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Errors.h"
+#include "engine/platform/ErrorBox.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/ScenarioProbe.h"
 #include "engine/platform/SdlEventPump.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/Storage.h"
 #include "engine/storage/UserDataDir.h"
 #include "game/flow/Strings.h"
@@ -91,7 +94,12 @@ int WindowedRun::Run(const CommandLine& options) {
       launch.data.emplace_back(curvekick::Strings::KEY_SAVE_DATA, *save);
     recorder.emplace(std::move(launch));
   }
-  session.Launch();
+  try {
+    session.Launch();
+  } catch (const LoadError& e) {
+    ErrorBox::Show("curvekick", e.what());
+    throw;
+  }
   SdlEventPump pump(
       {.pointer =
            [&](PointerPhase phase, glm::vec2 target) {
@@ -108,9 +116,16 @@ int WindowedRun::Run(const CommandLine& options) {
       [&] {
         if (Application::VSync() != vsync) device->SetVSync(vsync = Application::VSync());
         device->Present();
+        if (session.scenes().failedLoad()) Application::Quit();
       },
       recorder ? MainLoop::kHeadlessFrameSeconds : 0.0);
+  // A stage that cannot be loaded leaves nothing to play: say so on the screen, then as bad input.
+  if (const auto& failed = session.scenes().failedLoad()) {
+    ErrorBox::Show("curvekick", *failed);
+    throw LoadError(*failed);
+  }
   session.EmitEnd();
+  events.ThrowIfFailed();
   if (recorder && !recorder->Write(*options.record, session.engine().frameCount(),
                                    ScenarioProbe::Get("screen").value_or(nullptr),
                                    ScenarioProbe::Get("stage").value_or(nullptr))) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Errors.h"
+#include "engine/core/JsonText.h"
 
 namespace ck {
 
@@ -28,7 +29,7 @@ namespace {
 glm::vec3 ReadVec3(const nlohmann::json& j, const std::string& where) {
   if (j.is_number()) return glm::vec3(j.get<float>());  // a single number for uniform values
   if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number())
-    Fail(where, "expected [x, y, z], got " + j.dump());
+    Fail(where, "expected [x, y, z], got " + DescribeJson(j));
   return glm::vec3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
 }
 

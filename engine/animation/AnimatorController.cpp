@@ -1,10 +1,9 @@
 #include "engine/animation/AnimatorController.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Errors.h"
+#include "engine/core/JsonText.h"
 #include "engine/scene/Assets.h"
 
 namespace ck {
@@ -21,12 +20,11 @@ std::string AnimationFile(std::string_view name) {
 }
 
 nlohmann::json ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) throw LoadError(path + ": file not found");
+  const std::string text = ReadInputFile(path, path);
   try {
-    return nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw LoadError(path + ": bad JSON: " + e.what());
+    return ParseJsonText(text);
+  } catch (const LoadError& e) {
+    throw LoadError(path + ": " + e.what());
   }
 }
 
@@ -51,6 +49,19 @@ int AnimatorController::FindState(std::string_view name) const {
 }
 
 AnimatorController AnimatorController::FromJson(const nlohmann::json& json, const std::string& where) {
+  // Every value read below is checked where a message can say more; whatever is not (a number where a
+  // flag goes) is still a load error naming the file, never an exception of the JSON library.
+  try {
+    return Read(json, where);
+  } catch (const nlohmann::json::exception& e) {
+    const std::string what = e.what();
+    const auto bracket = what.find("] ");
+    throw LoadError(where + ": a value of the wrong type: " +
+                    (bracket == std::string::npos ? what : what.substr(bracket + 2)));
+  }
+}
+
+AnimatorController AnimatorController::Read(const nlohmann::json& json, const std::string& where) {
   if (!json.is_object()) Fail(where, "a controller must be a JSON object");
   AnimatorController c;
 

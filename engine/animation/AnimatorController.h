@@ -62,6 +62,8 @@ class AnimatorController {
   int FindState(std::string_view name) const;
 
  private:
+  /// FromJson without the last net for values of the wrong type.
+  static AnimatorController Read(const nlohmann::json& json, const std::string& where);
   std::vector<Parameter> parameters_;
   std::vector<State> states_;
   std::vector<Transition> anyState_;

@@ -121,7 +121,7 @@ CoroutineHandle Engine::StartCoroutine(Component& owner, Coroutine routine) {
     state->done = true;
     return CoroutineHandle(state);
   }
-  routines_.push_back({Ref<Component>(owner), &owner.gameObject(), state});
+  routines_.push_back({Ref<Component>(owner), &owner.gameObject(), state, frameCount_});
   Resume(*state, "coroutine");
   return CoroutineHandle(state);
 }
@@ -138,6 +138,12 @@ void Engine::StopCoroutinesOf(const Component& owner) {
 void Engine::StopCoroutinesOf(const GameObject& object) {
   for (auto& r : routines_)
     if (r.object == &object) r.state->done = true;
+}
+
+void Engine::BeforeSceneLoad(long long requestFrame) {
+  for (auto& r : routines_)
+    if (r.startFrame >= requestFrame) r.state->done = true;
+  for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].ptr->OnSceneLoad(requestFrame);
 }
 
 bool Engine::Resume(CoroutineState& state, const char* hook) {

@@ -25,7 +25,8 @@ namespace ck {
 ///  6. tweens advance (OnTweens);
 ///  7. rendering: OnRenderBegin (moving bodies take a pose between their last two steps), OnRender,
 ///     OnRenderEnd (they go back to the stepped pose that game logic reads);
-///  8. end of frame: destroyed objects are freed, then OnEndOfFrame (a requested scene load happens here).
+///  8. end of frame: destroyed objects are freed, then OnEndOfFrame (a requested scene load happens here;
+///     the tweens and coroutines started since the frame it was requested in are killed first).
 /// An exception escaping any hook, callback or reaction is logged at error level with the object's name,
 /// and the frame goes on.
 class Engine {
@@ -86,6 +87,11 @@ class Engine {
   void StopCoroutinesOf(const Component& owner);
   void StopCoroutinesOf(const GameObject& object);
 
+  /// Before a requested scene load (called by the scene manager): stops the coroutines started in a frame
+  /// since `requestFrame`, then runs every subsystem's OnSceneLoad. Nothing started while a load was
+  /// pending outlives the load, whatever object it belongs to.
+  void BeforeSceneLoad(long long requestFrame);
+
   // Application state (reached through Application).
   struct AppState {
     int targetFrameRate = 60;
@@ -107,6 +113,7 @@ class Engine {
     Ref<Component> owner;
     const GameObject* object;
     std::shared_ptr<CoroutineState> state;
+    long long startFrame;
   };
   struct Entry {
     std::type_index type;

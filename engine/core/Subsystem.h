@@ -25,6 +25,9 @@ class Subsystem {
   virtual void OnRenderEnd() {}
   /// Phase 8, after destroyed objects are freed: deferred work such as a requested scene load.
   virtual void OnEndOfFrame() {}
+  /// Phase 8, right before a requested scene load: what was started in a frame since `requestFrame` (the
+  /// frame the load was asked for, so it was pending) must not outlive the load; drop it here.
+  virtual void OnSceneLoad(long long requestFrame) { (void)requestFrame; }
 };
 
 }  // namespace ck

@@ -4,9 +4,11 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/ForceMode.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Resources.h"
 
 namespace ck {
 
@@ -21,6 +23,8 @@ void RegisterPhysicsComponents(ComponentRegistry& registry) {
                                  {"Maximum", MaterialCombine::Maximum}});
   RegisterEnum<JointKind>(
       {{"Ball", JointKind::Ball}, {"Hinge", JointKind::Hinge}, {"Fixed", JointKind::Fixed}});
+  registry.RegisterRecord<PhysicsSettings>("PhysicsSettings").Field("gravity", &PhysicsSettings::gravity);
+  Resources::Declare<PhysicsSettings>(PhysicsSettings::kResourcePath);
   registry.RegisterRecord<PhysicMaterial>("PhysicMaterial")
       .Field("friction", &PhysicMaterial::friction)
       .Field("bounciness", &PhysicMaterial::bounciness)

@@ -1,10 +1,8 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/detail/PhysicsScene.h"
 #include "engine/scene/Resources.h"
 
@@ -12,19 +10,11 @@ namespace ck {
 
 namespace {
 
-// The project's gravity setting; the default when the asset is missing or unreadable.
+// The project's gravity setting; the default when the asset is missing or unreadable (logged).
 glm::vec3 ProjectGravity() {
-  const glm::vec3 fallback(0.0f, -9.81f, 0.0f);
-  const nlohmann::json* settings = Resources::LoadJson("ProjectSettings/Physics");
-  if (!settings) return fallback;
-  const nlohmann::json* g =
-      settings->is_object() && settings->contains("gravity") ? &(*settings)["gravity"] : nullptr;
-  if (!g || !g->is_array() || g->size() != 3 || !(*g)[0].is_number() || !(*g)[1].is_number() ||
-      !(*g)[2].is_number()) {
-    Log::Error("Resources/ProjectSettings/Physics.json: field \"gravity\": expected [x, y, z]");
-    return fallback;
-  }
-  return glm::vec3((*g)[0].get<float>(), (*g)[1].get<float>(), (*g)[2].get<float>());
+  const std::shared_ptr<PhysicsSettings> settings =
+      Resources::Load<PhysicsSettings>(PhysicsSettings::kResourcePath);
+  return settings ? settings->gravity : PhysicsSettings{}.gravity;
 }
 
 }  // namespace

@@ -35,14 +35,20 @@ std::string EventStream::Format(std::string_view type, double t, long long frame
   // Written by hand so that t always shows exactly three decimals.
   char time[48];
   std::snprintf(time, sizeof time, "%.3f", std::round(t * 1000.0) / 1000.0 + 0.0);
-  std::string line = "{\"type\":" + Fields(std::string(type)).dump();
+  // Appended piece by piece: GCC 12 misreads `"literal" + std::string&&` as an overlapping copy.
+  std::string line = "{\"type\":";
+  line += Fields(std::string(type)).dump();
   line += ",\"t\":";
   line += time;
-  line += ",\"frame\":" + std::to_string(frame);
+  line += ",\"frame\":";
+  line += std::to_string(frame);
   if (fields.is_object()) {
     for (const auto& [key, value] : fields.items()) {
       if (key == "type" || key == "t" || key == "frame") continue;
-      line += "," + Fields(key).dump() + ":" + value.dump(-1, ' ', false, Fields::error_handler_t::replace);
+      line += ',';
+      line += Fields(key).dump();
+      line += ':';
+      line += value.dump(-1, ' ', false, Fields::error_handler_t::replace);
     }
   }
   line += "}";

@@ -1,5 +1,8 @@
 #include "engine/platform/MainLoop.h"
 
+#include <cmath>
+#include <limits>
+
 #include <SDL.h>
 
 #include "engine/core/Application.h"
@@ -15,6 +18,12 @@ long long MainLoop::RunHeadless(Engine& engine, const std::function<bool()>& bef
     ++frames;
   }
   return frames;
+}
+
+long long MainLoop::HeadlessFrames(double seconds) {
+  const double frames = seconds / kHeadlessFrameSeconds;
+  if (!(frames < 9.0e18)) return std::numeric_limits<long long>::max();
+  return frames <= 0 ? 0 : std::llround(frames);
 }
 
 void MainLoop::RunWindowed(Engine& engine, SdlEventPump& events, const std::function<void()>& present,

@@ -14,6 +14,9 @@ class MainLoop {
  public:
   /// The frame time of headless runs, seconds.
   static constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
+  /// Headless frames in `seconds` (rounded), for any time a double holds: past about 1.5e17 seconds the
+  /// count stays at the largest one.
+  static long long HeadlessFrames(double seconds);
 
   /// Runs headless frames while `beforeFrame` (called first, once per frame: feed input here) returns
   /// true; returns the number of frames run.

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <string>
 
+#include "engine/render/Textures.h"
+
 namespace ck {
 
 void ReadMaterialDesc(const nlohmann::json& value, Material::Desc& desc, ReadContext& ctx) {
@@ -12,12 +14,15 @@ void ReadMaterialDesc(const nlohmann::json& value, Material::Desc& desc, ReadCon
     return;
   }
   static const char* const kKeys[] = {"color", "texture", "tiling", "offset", "unlit", "transparent"};
-  for (const auto& [key, member] : value.items()) {
+  for (auto it = value.begin(); it != value.end(); ++it) {
+    // Named, not bound: a lambda cannot capture structured bindings with every compiler we build with.
+    const std::string& key = it.key();
+    const nlohmann::json& member = it.value();
     if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys))
       throw FieldError("unknown material member \"" + key + "\"", "." + key);
     ctx.Nested("." + key, [&, &key = key, &member = member] {  // clang 14: no captured bindings
       if (key == "color") desc.color = ReadAs<Color>(member, ctx);
-      if (key == "texture") desc.texture = ReadAs<std::string>(member, ctx);
+      if (key == "texture") desc.texture = Textures::ReadName(member, ctx);
       if (key == "tiling") desc.tiling = ReadAs<glm::vec2>(member, ctx);
       if (key == "offset") desc.offset = ReadAs<glm::vec2>(member, ctx);
       if (key == "unlit") desc.unlit = ReadAs<bool>(member, ctx);

@@ -79,7 +79,7 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
       .Custom("color", [](MeshRenderer& r, const nlohmann::json& v,
                           ReadContext& ctx) { r.materialField_.color = ReadAs<Color>(v, ctx); })
       .Custom("texture", [](MeshRenderer& r, const nlohmann::json& v,
-                            ReadContext& ctx) { r.materialField_.texture = ReadAs<std::string>(v, ctx); })
+                            ReadContext& ctx) { r.materialField_.texture = Textures::ReadName(v, ctx); })
       .Custom("tiling", [](MeshRenderer& r, const nlohmann::json& v,
                            ReadContext& ctx) { r.materialField_.tiling = ReadAs<glm::vec2>(v, ctx); })
       .Custom("offset", [](MeshRenderer& r, const nlohmann::json& v,
@@ -146,7 +146,8 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
       .Custom("alphaOverLifetime", range(&ParticleSystem::alphaOverLifetime))
       .Field("renderMode", &ParticleSystem::renderMode)
       .Field("confettiAspect", &ParticleSystem::confettiAspect)
-      .Field("texture", &ParticleSystem::texture)
+      .Custom("texture", [](ParticleSystem& p, const nlohmann::json& v,
+                            ReadContext& ctx) { p.texture = Textures::ReadName(v, ctx); })
       .Field("layer", &ParticleSystem::layer);
 }
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Errors.h"
-#include "engine/core/Log.h"
 #include "engine/render/detail/StbImage.h"
 
 namespace ck {
@@ -17,11 +16,7 @@ Color RgbaImage::At(int x, int y) const {
 }
 
 bool RgbaImage::SavePng(const std::string& path) const {
-  if (width <= 0 || height <= 0 || !detail::WritePng(path, width, height, pixels.data())) {
-    Log::Error("cannot write picture " + path);
-    return false;
-  }
-  return true;
+  return width > 0 && height > 0 && detail::WritePng(path, width, height, pixels.data());
 }
 
 RgbaImage RgbaImage::Load(const std::string& path) {

@@ -17,7 +17,7 @@ struct RgbaImage {
 
   /// The pixel at (x, y), origin bottom-left; throws IndexOutOfRangeError outside the picture.
   Color At(int x, int y) const;
-  /// Writes a PNG file; false (with a logged error naming the path) when it cannot be written.
+  /// Writes a PNG file; false when it cannot be written whole (the caller says so).
   bool SavePng(const std::string& path) const;
   /// Reads a PNG (or any format stb_image knows); an empty image when unreadable.
   static RgbaImage Load(const std::string& path);

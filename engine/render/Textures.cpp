@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/detail/StbImage.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace ck {
 
@@ -95,6 +96,22 @@ const std::vector<std::string_view>& Textures::ProceduralNames() {
   static const std::vector<std::string_view> names = {"White", "Checker", "Stripes", "Grass",
                                                       "Dots",  "Circle",  "Square"};
   return names;
+}
+
+bool Textures::Exists(std::string_view name) {
+  const auto& names = ProceduralNames();
+  if (std::find(names.begin(), names.end(), name) != names.end()) return true;
+  const std::filesystem::path file = Assets::Resolve("textures/" + std::string(name) + ".png");
+  int w = 0, h = 0;
+  std::vector<std::uint8_t> px;
+  return !file.empty() && detail::ReadImage(file.string(), w, h, px);
+}
+
+std::string Textures::ReadName(const nlohmann::json& value, ReadContext& ctx) {
+  std::string name = ReadAs<std::string>(value, ctx);
+  if (!name.empty() && !Exists(name))
+    throw FieldError("no texture \"" + name + "\" (no such pattern, no readable textures/" + name + ".png)");
+  return name;
 }
 
 std::shared_ptr<Texture> Textures::Get(std::string_view name) {

@@ -24,7 +24,8 @@ TypeInfo& ComponentRegistry::Declare(ByName& byName, ByType& byType, std::string
   if (typed != byType.end() && typed->second->name != name)
     throw std::logic_error("type registered twice, as \"" + typed->second->name + "\" and \"" + name + "\"");
   if (named != byName.end()) {
-    named->second->fields.clear();  // registering again replaces the fields
+    named->second->fields.clear();  // registering again replaces the fields and checks
+    named->second->checks.clear();
     return *named->second;
   }
   auto info = std::make_unique<TypeInfo>();

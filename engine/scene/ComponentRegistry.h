@@ -46,6 +46,13 @@ struct TypeInfo {
   std::string name;
   std::type_index type = std::type_index(typeid(void));
   std::vector<FieldInfo> fields;
+  /// Checks of values that read but make no sense together or for the type, run once the file that
+  /// writes the component is read (set or not): a non-empty message is an error at `field`.
+  struct Check {
+    std::string field;
+    std::function<std::string(const void* target)> check;
+  };
+  std::vector<Check> checks;
   /// Makes a default-constructed component (components only; empty for abstract types).
   std::function<std::unique_ptr<Component>()> create;
   /// The component as a pointer to the registered type, or nullptr when it is not one (components only).
@@ -87,6 +94,15 @@ class TypeBuilder {
                [read = std::move(read)](const nlohmann::json& value, void* target, ReadContext& ctx) {
                  read(*static_cast<T*>(target), value, ctx);
                });
+  }
+
+  /// A check of the component's value of `field` (read from the file or left at its default), run once
+  /// the file is read: `check` returns "" when the value is usable, else what is wrong with it.
+  TypeBuilder& Check(std::string field, std::function<std::string(const T&)> check) {
+    info_->checks.push_back({std::move(field), [check = std::move(check)](const void* target) {
+                               return check(*static_cast<const T*>(target));
+                             }});
+    return *this;
   }
 
   /// Copies the fields of the registered type B, a base of T (register B first).
@@ -185,6 +201,10 @@ requires std::is_base_of_v<B, T> TypeBuilder<T>
     Add(f.name, [read = f.read](const nlohmann::json& value, void* target, ReadContext& ctx) {
       read(value, static_cast<B*>(static_cast<T*>(target)), ctx);
     });
+  for (const TypeInfo::Check& c : base->checks)
+    info_->checks.push_back({c.field, [check = c.check](const void* target) {
+                               return check(static_cast<const B*>(static_cast<const T*>(target)));
+                             }});
   return *this;
 }
 

@@ -4,21 +4,21 @@
 
 namespace ck {
 
-std::string DescribeJson(const nlohmann::json& value) {
-  std::string text = value.dump();
-  constexpr std::size_t kMax = 60;
-  if (text.size() > kMax) text = text.substr(0, kMax - 3) + "...";
-  return text;
-}
-
 namespace {
+
+float ReadFloat(const nlohmann::json& value) {
+  if (!value.is_number()) throw FieldError("expected a number, got " + DescribeJson(value));
+  const float f = value.get<float>();
+  if (!std::isfinite(f)) throw FieldError("expected a number of at most 3.4e38, got " + DescribeJson(value));
+  return f;
+}
 
 template <int N>
 void ReadFloats(const nlohmann::json& value, float* out, const char* shape) {
   bool ok = value.is_array() && value.size() == static_cast<std::size_t>(N);
   for (int i = 0; ok && i < N; ++i) ok = value[i].is_number();
   if (!ok) throw FieldError(std::string("expected ") + shape + ", got " + DescribeJson(value));
-  for (int i = 0; i < N; ++i) out[i] = value[i].get<float>();
+  for (int i = 0; i < N; ++i) out[i] = ReadFloat(value[i]);
 }
 
 int HexDigit(char c) {
@@ -36,8 +36,7 @@ void FieldCodec<bool>::Read(const nlohmann::json& value, bool& out, ReadContext&
 }
 
 void FieldCodec<float>::Read(const nlohmann::json& value, float& out, ReadContext&) {
-  if (!value.is_number()) throw FieldError("expected a number, got " + DescribeJson(value));
-  out = value.get<float>();
+  out = ReadFloat(value);
 }
 
 void FieldCodec<double>::Read(const nlohmann::json& value, double& out, ReadContext&) {
@@ -86,8 +85,8 @@ void FieldCodec<Color>::Read(const nlohmann::json& value, Color& out, ReadContex
   bool ok = value.is_array() && (value.size() == 3 || value.size() == 4);
   for (std::size_t i = 0; ok && i < value.size(); ++i) ok = value[i].is_number();
   if (!ok) throw FieldError(expected + DescribeJson(value));
-  out = Color(value[0].get<float>(), value[1].get<float>(), value[2].get<float>(),
-              value.size() == 4 ? value[3].get<float>() : 1.0f);
+  out = Color(ReadFloat(value[0]), ReadFloat(value[1]), ReadFloat(value[2]),
+              value.size() == 4 ? ReadFloat(value[3]) : 1.0f);
 }
 
 namespace detail {

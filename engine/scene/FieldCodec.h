@@ -17,6 +17,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/ReadContext.h"
@@ -49,9 +50,6 @@ namespace ck {
 
 template <class T>
 struct FieldCodec;
-
-/// A JSON value as a short text for messages: "abc" (quoted), 12, [1,2], {...}; long values are cut.
-std::string DescribeJson(const nlohmann::json& value);
 
 namespace detail {
 /// True for Ref<T> and lists of them: values that are bound after the file is read, in place.
@@ -102,6 +100,12 @@ struct FieldCodec {
       if (!value.is_number()) throw FieldError("expected an integer, got " + DescribeJson(value));
       const double d = value.get<double>();
       if (d != std::floor(d)) throw FieldError("expected an integer, got " + DescribeJson(value));
+      // Compared as doubles first: a conversion of a number out of range is undefined.
+      const bool fits =
+          value.is_number_unsigned()
+              ? std::in_range<T>(value.template get<unsigned long long>())
+              : d >= -9.2e18 && d <= 9.2e18 && std::in_range<T>(value.template get<long long>());
+      if (!fits) throw FieldError("expected an integer in range, got " + DescribeJson(value));
       out = static_cast<T>(value.get<long long>());
     } else {
       static_assert(std::is_class_v<T>, "no FieldCodec for this field type");

@@ -14,7 +14,11 @@ struct Cache {
   std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> json;
   std::map<std::string, std::shared_ptr<void>> typed;
   // Declared record types by path; kept across ClearCache.
-  std::map<std::string, std::function<void(const nlohmann::json&, const std::string&)>, std::less<>> checks;
+  struct Declared {
+    bool required;
+    std::function<void(const nlohmann::json&, const std::string&)> check;
+  };
+  std::map<std::string, Declared, std::less<>> checks;
 };
 
 Cache& TheCache() {
@@ -69,14 +73,28 @@ void Resources::Store(const std::string& key, std::shared_ptr<void> value) {
   TheCache().typed[key] = std::move(value);
 }
 
-void Resources::AddCheck(std::string path,
-                         std::function<void(const nlohmann::json&, const std::string&)> check) {
-  TheCache().checks[std::move(path)] = std::move(check);
+void Resources::AddCheck(std::string path, bool required, AssetCheck check) {
+  TheCache().checks[std::move(path)] = {required, std::move(check)};
 }
 
 void Resources::Check(std::string_view path, const nlohmann::json& json, const std::string& file) {
   const auto& checks = TheCache().checks;
-  if (auto it = checks.find(path); it != checks.end()) it->second(json, file);
+  if (auto it = checks.find(path); it != checks.end()) it->second.check(json, file);
+}
+
+void Resources::CheckDeclared() {
+  for (const auto& [path, declared] : TheCache().checks) {
+    const std::filesystem::path file = Assets::Resolve("Resources/" + path + ".json");
+    if (file.empty()) {
+      if (!declared.required) continue;
+      const auto& roots = Assets::Roots();
+      const std::string relative = "Resources/" + path + ".json";
+      throw LoadError((roots.empty() ? relative : Assets::Display(roots.front() / relative)) +
+                      ": missing, and the game cannot run without it");
+    }
+    const std::string shown = Assets::Display(file);
+    declared.check(SceneLoader::ReadJsonFile(file.string(), shown), shown);
+  }
 }
 
 std::string Resources::FileOf(std::string_view path) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <typeindex>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -50,19 +51,21 @@ class Resources {
   /// Forgets every loaded asset (holders of Load results keep theirs).
   static void ClearCache();
 
-  /// Says which registered record the asset at `path` holds, so SceneManager::ValidateAll checks its fields.
+  /// Says which registered record the asset at `path` holds, so SceneManager::ValidateAll checks its fields
+  /// and `check` (a non-empty message is an error: values that read but make no sense). Declaring a path
+  /// again replaces its declaration.
   template <class T>
-  static void Declare(std::string path) {
-    AddCheck(std::move(path), [](const nlohmann::json& json, const std::string& file) {
-      T record{};
-      ReadContext ctx(file);
-      try {
-        FieldCodec<T>::Read(json, record, ctx);
-      } catch (const FieldError& e) {
-        throw LoadError(ctx.Message(e));
-      }
-    });
+  static void Declare(std::string path, std::function<std::string(const T&)> check = {}) {
+    AddCheck(std::move(path), false, Checker<T>(std::move(check)));
   }
+  /// Declare, and the asset must exist: the game cannot run without it.
+  template <class T>
+  static void Require(std::string path, std::function<std::string(const T&)> check = {}) {
+    AddCheck(std::move(path), true, Checker<T>(std::move(check)));
+  }
+  /// Checks every declared asset that exists and that every required one does (at a launch, so a broken
+  /// settings file is bad input there as in check-scenes); throws LoadError naming the first bad file.
+  static void CheckDeclared();
   /// Checks a parsed asset against the record declared for `path`, if any; throws LoadError.
   static void Check(std::string_view path, const nlohmann::json& json, const std::string& file);
 
@@ -70,8 +73,22 @@ class Resources {
   static std::shared_ptr<void> Cached(const std::string& key);
   static void Store(const std::string& key, std::shared_ptr<void> value);
   static std::string FileOf(std::string_view path);
-  static void AddCheck(std::string path,
-                       std::function<void(const nlohmann::json&, const std::string&)> check);
+  using AssetCheck = std::function<void(const nlohmann::json&, const std::string&)>;
+  static void AddCheck(std::string path, bool required, AssetCheck check);
+  template <class T>
+  static AssetCheck Checker(std::function<std::string(const T&)> check) {
+    return [check = std::move(check)](const nlohmann::json& json, const std::string& file) {
+      T record{};
+      ReadContext ctx(file);
+      try {
+        FieldCodec<T>::Read(json, record, ctx);
+      } catch (const FieldError& e) {
+        throw LoadError(ctx.Message(e));
+      }
+      if (check)
+        if (std::string wrong = check(record); !wrong.empty()) throw LoadError(file + ": " + wrong);
+    };
+  }
 };
 
 }  // namespace ck

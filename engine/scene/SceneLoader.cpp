@@ -1,10 +1,9 @@
 #include "engine/scene/SceneLoader.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Errors.h"
+#include "engine/core/JsonText.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/detail/PrefabCache.h"
 #include "engine/scene/detail/SceneBuilder.h"
@@ -35,33 +34,11 @@ auto Building(World& world, F&& build) {
 }  // namespace
 
 nlohmann::json SceneLoader::ReadJsonFile(const std::string& path, const std::string& shownAs) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw LoadError(shownAs + ": cannot read the file");
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  const std::string text = buffer.str();
+  const std::string text = ReadInputFile(path, shownAs);
   try {
-    return nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true);
-  } catch (const nlohmann::json::parse_error& e) {
-    // e.byte counts from 1 and points at the last character read.
-    const std::size_t end = std::min<std::size_t>(e.byte == 0 ? 0 : e.byte - 1, text.size());
-    int line = 1, column = 1;
-    for (std::size_t i = 0; i < end; ++i) {
-      if (text[i] == '\n') {
-        ++line;
-        column = 1;
-      } else {
-        ++column;
-      }
-    }
-    std::string reason = e.what();
-    if (auto at = reason.find("column "); at != std::string::npos) {
-      if (auto colon = reason.find(": ", at); colon != std::string::npos) reason = reason.substr(colon + 2);
-    } else if (auto bracket = reason.find("] "); bracket != std::string::npos) {
-      reason = reason.substr(bracket + 2);
-    }
-    throw LoadError(shownAs + ": bad JSON at line " + std::to_string(line) + ", column " +
-                    std::to_string(column) + ": " + reason);
+    return ParseJsonText(text, /*allowComments=*/true);
+  } catch (const LoadError& e) {
+    throw LoadError(shownAs + ": " + e.what());
   }
 }
 

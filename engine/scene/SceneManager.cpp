@@ -44,6 +44,7 @@ const std::string& SceneManager::GetScenePathByBuildIndex(int buildIndex) const 
 
 void SceneManager::LoadScene(int buildIndex) {
   CheckIndex(buildIndex);
+  if (!pending_) requestFrame_ = Engine::Exists() ? Engine::Current().frameCount() : 0;
   pending_ = buildIndex;
 }
 
@@ -62,10 +63,12 @@ void SceneManager::OnEndOfFrame() {
   if (!pending_) return;
   const int buildIndex = *pending_;
   pending_.reset();
+  if (Engine::Exists()) Engine::Current().BeforeSceneLoad(requestFrame_);
   try {
     LoadSceneNow(buildIndex);
   } catch (const std::exception& e) {
-    Log::Error(std::string("scene load failed: ") + e.what());
+    if (!loadError_) loadError_ = e.what();
+    if (!ownerReports_) Log::Error(std::string("scene load failed: ") + e.what());
   }
 }
 
@@ -90,6 +93,7 @@ std::optional<std::string> SceneManager::ValidateAll(const std::string& assetsRo
       const std::string path = data.substr(resources.size(), data.size() - resources.size() - json.size());
       Resources::Check(path, SceneLoader::ReadJsonFile(file.string(), shown), shown);
     }
+    Resources::CheckDeclared();
   } catch (const std::exception& e) {
     error = e.what();
   }

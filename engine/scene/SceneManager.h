@@ -40,6 +40,12 @@ class SceneManager : public Subsystem {
   void LoadSceneNow(int buildIndex);
   /// Build index of the scene loaded last; -1 before the first load.
   int activeSceneBuildIndex() const { return active_; }
+  /// The error of the first requested load that failed (a broken scene file): what is left of the world
+  /// is no scene at all, so the run that owns the manager ends with it. Nothing while every load held.
+  const std::optional<std::string>& failedLoad() const { return loadError_; }
+  /// With true, a failed requested load is only kept in failedLoad() for the owner to report (a run that
+  /// ends with it), not logged as well.
+  void SetOwnerReportsFailedLoads(bool owner) { ownerReports_ = owner; }
   /// True while a requested load waits for the end of the frame.
   bool loadPending() const { return pending_.has_value(); }
 
@@ -59,6 +65,9 @@ class SceneManager : public Subsystem {
   World* world_ = nullptr;
   std::vector<std::string> buildList_;
   std::optional<int> pending_;
+  long long requestFrame_ = 0;  // the frame of the first request of the pending load
+  std::optional<std::string> loadError_;
+  bool ownerReports_ = false;
   int active_ = -1;
 };
 

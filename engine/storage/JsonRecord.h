@@ -12,13 +12,15 @@
 // any of these, and nested records. ToJson writes compact JSON with members in the listed order;
 // FromJsonOverwrite changes only the members the text has, ignores members the record does not know,
 // and on any error (bad JSON, a member of the wrong type or out of range) throws JsonError and changes
-// nothing at all.
+// nothing at all. OverwriteMembersFromJson reads the members one by one instead: a member that reads is
+// taken, one that does not leaves its field as it was and is reported.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -69,6 +71,15 @@ void OverwriteFromJsonValue(const Json& value, T& record) {
 template <JsonRecord T>
 void FromJsonOverwrite(std::string_view json, T& record) {
   OverwriteFromJsonValue(detail::Parse(json), record);
+}
+
+/// Overwrites, member by member, the members of `record` that the JSON text has. A member that cannot be
+/// read leaves its field as it was and is listed in the result ("member "coinCount": expected an
+/// integer, got "x""); the others are taken. Throws JsonError, changing nothing, when the text is not
+/// JSON or not an object.
+template <JsonRecord T>
+std::vector<std::string> OverwriteMembersFromJson(std::string_view json, T& record) {
+  return detail::ReadMembers(detail::Parse(json), record);
 }
 
 /// A default-constructed record overwritten from the JSON text (throws JsonError).

@@ -31,7 +31,8 @@ Sequence& Sequence::Join(const Tween& tween) {
 }
 
 Sequence& Sequence::Insert(float atSeconds, const Tween& tween) {
-  ManagerOf(*this).AddToSequence(*this, tween, atSeconds < 0 ? 0.0f : atSeconds, false, false);
+  ManagerOf(*this).AddToSequence(*this, tween, TweenManager::ValidTime(atSeconds, "insert time"), false,
+                                 false);
   return *this;
 }
 
@@ -56,7 +57,8 @@ Sequence& Sequence::PrependCallback(TweenCallback fn) {
 }
 
 Sequence& Sequence::InsertCallback(float atSeconds, TweenCallback fn) {
-  ManagerOf(*this).AddCallback(*this, std::move(fn), atSeconds < 0 ? 0.0f : atSeconds, false);
+  ManagerOf(*this).AddCallback(*this, std::move(fn), TweenManager::ValidTime(atSeconds, "callback time"),
+                               false);
   return *this;
 }
 

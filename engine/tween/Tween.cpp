@@ -30,7 +30,7 @@ Tween& Tween::SetEase(Ease ease) {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-  if (TweenSlot* s = SlotOf(*this); s && !s->started) s->delay = seconds > 0 ? seconds : 0;
+  if (TweenSlot* s = SlotOf(*this); s && !s->started) s->delay = TweenManager::ValidTime(seconds, "delay");
   return *this;
 }
 

@@ -12,6 +12,8 @@
 
 namespace ck {
 
+using detail::kMaxLoopsPerUpdate;
+using detail::LoopIndex;
 using detail::TweenCallbacks;
 using detail::TweenSlot;
 using State = TweenSlot::State;
@@ -26,6 +28,25 @@ TweenManager& TweenManager::Current() {
 }
 
 void TweenManager::OnTweens() { Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); }
+
+void TweenManager::OnSceneLoad(long long requestFrame) {
+  // Killed as KillAll kills (a stage load stops every tween), kill reactions included, so a tween that
+  // settles its value on kill still does; tweens those reactions create are not part of it.
+  ++busy_;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> doomed;
+  doomed.swap(scratch_);
+  doomed.clear();
+  for (std::uint32_t i : active_) {
+    const TweenSlot& s = Slot(i);
+    if (s.state == State::Alive && !s.nested && s.createdFrame >= requestFrame)
+      doomed.emplace_back(i, s.generation);
+  }
+  for (auto [index, generation] : doomed)
+    if (Alive(index, generation)) KillTopLevel(index, false);
+  doomed.swap(scratch_);
+  --busy_;
+  FreeDeadSlots();
+}
 
 std::uint32_t TweenManager::Allocate() {
   if (free_.empty()) {
@@ -43,6 +64,7 @@ std::uint32_t TweenManager::Allocate() {
   s.clock = Clock::Scaled;
   s.loops = 1;
   s.completedLoops = 0;
+  s.createdFrame = Engine::Exists() ? Engine::Current().frameCount() : 0;
   s.duration = s.delay = s.position = 0;
   s.seqLoop = 0;
   s.seqPlayed = s.lastStart = 0;
@@ -181,7 +203,7 @@ bool TweenManager::GotoSimple(std::uint32_t index, bool forward, bool silent) {
     loopsDone = finished ? loops : 0;
   } else {
     const float q = local / s.duration;
-    loopsDone = static_cast<int>(std::floor(q));
+    loopsDone = LoopIndex(q);
     if (total >= 0 && loopsDone >= loops) {
       loopsDone = loops;
       finished = true;
@@ -200,6 +222,8 @@ bool TweenManager::GotoSimple(std::uint32_t index, bool forward, bool silent) {
     return true;
   }
   if (!Fire(index, generation, &TweenCallbacks::onUpdate, "OnUpdate")) return false;
+  // A loop far shorter than a frame: the loops in between are skipped, not reported one by one.
+  if (loopsDone - s.completedLoops > kMaxLoopsPerUpdate) s.completedLoops = loopsDone - 1;
   while (s.completedLoops < loopsDone) {
     ++s.completedLoops;
     if (!Fire(index, generation, &TweenCallbacks::onStepComplete, "OnStepComplete")) return false;
@@ -333,6 +357,13 @@ void TweenManager::Guarded(const TweenCallback& fn, const char* what, const Twee
   } catch (...) {
     Log::Error(std::string("tween reaction ") + what + OfTarget(slot) + " threw a non-standard exception");
   }
+}
+
+float TweenManager::ValidTime(float seconds, const char* what) {
+  if (std::isfinite(seconds) && seconds >= 0) return seconds;
+  Log::Error(std::string("tween: ") + what + " of " + std::to_string(seconds) +
+             " seconds is not a finite time >= 0; playing it as 0");
+  return 0;
 }
 
 Sequence TweenManager::NewSequence() {

@@ -33,6 +33,9 @@ class TweenManager : public Subsystem {
   static TweenManager& Current();
 
   void OnTweens() override;
+  /// Kills, as KillAll does, every tween made in a frame since `requestFrame`: a tween started while a
+  /// scene load was pending does not outlive the load.
+  void OnSceneLoad(long long requestFrame) override;
   /// Advances scaled tweens by `deltaTime` and real-time ones by `unscaledDeltaTime` (seconds).
   void Update(float deltaTime, float unscaledDeltaTime);
 
@@ -65,9 +68,14 @@ class TweenManager : public Subsystem {
     const std::uint32_t index = Allocate();
     detail::TweenSlot& s = Slot(index);
     s.EmplaceBody<B>(std::forward<A>(args)...);
-    s.duration = duration < 0 ? 0 : duration;
+    s.duration = ValidTime(duration, "duration");
     return Tween(this, index, s.generation);
   }
+
+  /// `seconds` when it is a finite time >= 0; otherwise logs an error naming `what` and the value and
+  /// gives 0, so that the tween completes at its first update instead of never (a NaN or an infinite
+  /// time would stall a playhead for good).
+  static float ValidTime(float seconds, const char* what);
 
   // --- Used by Tween and Sequence handles. ---
   /// The slot a handle names, or nullptr when that tween is gone.

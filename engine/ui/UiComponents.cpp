@@ -1,5 +1,6 @@
 #include "engine/ui/UiComponents.h"
 
+#include "engine/render/Textures.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/detail/Sprites.h"
 
 namespace ck {
 
@@ -64,7 +66,12 @@ void RegisterUiComponents(ComponentRegistry& registry) {
 
   auto image = registry.Register<Image>("Image");
   GraphicFields(image)
-      .Property("sprite", &Image::SetSprite)
+      .Custom("sprite",
+              [](Image& i, const nlohmann::json& v, ReadContext& ctx) {
+                // A generated shape by name, else a texture.
+                const std::string name = ReadAs<std::string>(v, ctx);
+                i.SetSprite(Sprites::Shape(name) ? name : Textures::ReadName(v, ctx));
+              })
       .Property("cornerRadius", &Image::SetCornerRadius)
       .Property("fillAmount", &Image::SetFillAmount);
 

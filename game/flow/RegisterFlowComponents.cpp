@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClipCodec.h"  // the codec of the sound resources' clip fields
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Resources.h"
 #include "game/flow/DebugSettingSO.h"
 #include "game/flow/FeedbackCue.h"
 #include "game/flow/GameSettingSO.h"
@@ -31,6 +32,12 @@ void RegisterSettings(ck::ComponentRegistry& registry) {
       .Field("name", &SystemSound::name);
   registry.RegisterRecord<VibrateSettingSO>("VibrateSettingSO")
       .Field("systemSounds", &VibrateSettingSO::systemSounds);
+  // The game reads every one of them (without DebugSettingSO the splash never ends): check-scenes
+  // refuses a tree that lacks one.
+  ck::Resources::Require<GameSettingSO>(GameSettingSO::kResourcePath);
+  ck::Resources::Require<DebugSettingSO>(DebugSettingSO::kResourcePath);
+  ck::Resources::Require<SoundResourceSO>(SoundResourceSO::kResourcePath);
+  ck::Resources::Require<VibrateSettingSO>(VibrateSettingSO::kResourcePath);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "game/flow/SaveDataManager.h"
 
+#include <optional>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/platform/EventStream.h"
 #include "engine/platform/ScenarioProbe.h"
@@ -29,25 +32,36 @@ void SaveDataManager::LoadSaveData() {
     return;
   }
   const std::string defaultText = GetDefaultJsonStr();
-  const std::string stored = ck::Storage::Current().GetString(Strings::KEY_SAVE_DATA).value_or(defaultText);
-  try {
-    ck::FromJsonOverwrite(stored, SaveData::i());
-  } catch (const ck::JsonError& e) {
-    // The record keeps the defaults; writing them back would throw the player's data away.
-    ck::Log::Error("the save record under \"" + Strings::KEY_SAVE_DATA +
-                   "\" cannot be read, keeping the defaults: " + e.what());
+  const std::optional<std::string> stored = ck::Storage::Current().GetString(Strings::KEY_SAVE_DATA);
+  if (!stored) {
+    Save();
     return;
   }
-  Save();
+  std::vector<std::string> unreadable;
+  try {
+    unreadable = ck::OverwriteMembersFromJson(*stored, SaveData::i());
+  } catch (const ck::JsonError& e) {
+    unreadable = {e.what()};
+  }
+  if (unreadable.empty()) {
+    Save();
+    return;
+  }
+  // The members that read are in the record, the others keep their defaults. The stored text goes under
+  // a key of its own first: the next save overwrites it, and what could not be read must not go with it.
+  ck::KeyValueStore& store = ck::Storage::Current();
+  store.SetString(Strings::KEY_UNREADABLE_SAVE_DATA, *stored);
+  store.Save();
+  std::string members;
+  for (const std::string& e : unreadable) members += (members.empty() ? "" : "; ") + e;
+  ck::Log::Error("the save record under \"" + Strings::KEY_SAVE_DATA +
+                 "\" cannot be read whole (kept under \"" + Strings::KEY_UNREADABLE_SAVE_DATA +
+                 "\"), the rest takes the defaults: " + members);
 }
 
 std::string SaveDataManager::GetDefaultJsonStr() {
-  try {
-    ck::FromJsonOverwrite(*defaultSaveDataJson.text, SaveData::i());
-  } catch (const ck::JsonError& e) {
-    ck::Log::Error("Resources/" + defaultSaveDataJson.path +
-                   ": the default save record cannot be read: " + e.what());
-  }
+  // Checked when the scene is read (an unreadable default is a load error), so this reads.
+  ck::FromJsonOverwrite(*defaultSaveDataJson.text, SaveData::i());
   return ck::ToJson(SaveData::i());
 }
 
@@ -68,7 +82,16 @@ void SaveDataManager::SaveKeyStore(const std::string& jsonStr) {
 
 void SaveDataManager::Register(ck::ComponentRegistry& registry) {
   registry.Register<SaveDataManager>("SaveDataManager")
-      .Field("defaultSaveDataJson", &SaveDataManager::defaultSaveDataJson);
+      .Field("defaultSaveDataJson", &SaveDataManager::defaultSaveDataJson)
+      .Check("defaultSaveDataJson", [](const SaveDataManager& m) -> std::string {
+        if (!m.defaultSaveDataJson) return "";
+        try {
+          (void)ck::FromJson<SaveData>(*m.defaultSaveDataJson.text);
+        } catch (const ck::JsonError& e) {
+          return "Resources/" + m.defaultSaveDataJson.path + ": not a save record: " + e.what();
+        }
+        return "";
+      });
 }
 
 }  // namespace curvekick

@@ -9,7 +9,9 @@ class Strings {
  public:
   Strings() = default;
 
-  static inline const std::string KEY_SAVE_DATA = "save";     ///< store key of the save record
+  static inline const std::string KEY_SAVE_DATA = "save";  ///< store key of the save record
+  /// Store key of the last stored save text that could not be read whole, kept from being overwritten.
+  static inline const std::string KEY_UNREADABLE_SAVE_DATA = "save.unreadable";
   static inline const std::string SOCCERBALL = "SoccerBall";  ///< tag of the soccer ball
   static inline const std::string PLAYER = "Player";          ///< tag of the kicker
   static inline const std::string GOAL = "Goal";              ///< tag of the goal

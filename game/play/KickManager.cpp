@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <string>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -10,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/OwnedCallback.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/EventStream.h"
 #include "engine/platform/ScenarioProbe.h"
@@ -17,6 +19,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "game/flow/Feedback.h"
@@ -35,6 +38,18 @@ float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v
 
 /// A pure turn of `degrees` about the vertical axis.
 glm::quat TurnY(float degrees) { return glm::angleAxis(degrees * kDegToRad, glm::vec3(0, 1, 0)); }
+
+std::string Shown(float v) {
+  std::ostringstream text;
+  text << v;
+  return text.str();
+}
+
+/// "" for a value >= `least`, else what is wrong with it.
+std::string NotBelow(float value, float least, const char* unit) {
+  if (value >= least) return "";
+  return "expected at least " + Shown(least) + " " + unit + ", got " + Shown(value);
+}
 
 }  // namespace
 
@@ -185,7 +200,9 @@ void KickManager::KickBall() {
   ck::EventStream::Emit("kick", {{"velocity", {v.x, v.y, v.z}}});
   if (ck::Rigidbody* body = soccerBall->rigidbody()) body->AddForce(v * body->mass, ck::ForceMode::Impulse);
   Feedback::Raise(FeedbackCue::Kick);
-  if (!std::isnan(xCurveGravity)) soccerBall->StartCurve(R * glm::vec3(xCurveGravity, 0, 0));
+  // A kick with no launch leaves the ball resting: a curve would slide it sideways for good.
+  if (v != glm::vec3(0.0f) && !std::isnan(xCurveGravity))
+    soccerBall->StartCurve(R * glm::vec3(xCurveGravity, 0, 0));
   Lose();
 }
 
@@ -204,6 +221,13 @@ void KickManager::Lose() {
 }
 
 void KickManager::Register(ck::ComponentRegistry& registry) {
+  // The kick's flight and the next ball's wait divide by the vertical gravity: it must pull down.
+  ck::Resources::Declare<ck::PhysicsSettings>(
+      ck::PhysicsSettings::kResourcePath, [](const ck::PhysicsSettings& p) {
+        return p.gravity.y < 0 ? ""
+                               : "field \"gravity\": the kick needs a downward gravity (y < 0), got y = " +
+                                     Shown(p.gravity.y);
+      });
   registry.Register<KickManager>("KickManager")
       .Field("soccerBall", &KickManager::soccerBall)
       .Field("KickYAngle", &KickManager::KickYAngle)
@@ -223,7 +247,23 @@ void KickManager::Register(ck::ComponentRegistry& registry) {
       .Field("MaxSoccerBallCount", &KickManager::MaxSoccerBallCount)
       .Field("NextBallInterval", &KickManager::NextBallInterval)
       .Field("NextBallHeight", &KickManager::NextBallHeight)
-      .Field("SoccerBallTemplate", &KickManager::SoccerBallTemplate);
+      .Field("SoccerBallTemplate", &KickManager::SoccerBallTemplate)
+      .Check("KickYAngle",
+             [](const KickManager& k) {
+               return k.KickYAngle > 0 && k.KickYAngle < 90
+                          ? ""
+                          : "a launch elevation between 0 and 90 degrees (both excluded) is needed, got " +
+                                Shown(k.KickYAngle) + ": that kick has no launch";
+             })
+      .Check("NextBallInterval",
+             [](const KickManager& k) { return NotBelow(k.NextBallInterval, 0, "seconds"); })
+      .Check("NextBallHeight", [](const KickManager& k) { return NotBelow(k.NextBallHeight, 0, "metres"); })
+      .Check("LoseDuration", [](const KickManager& k) { return NotBelow(k.LoseDuration, 0, "seconds"); })
+      .Check("MaxSoccerBallCount", [](const KickManager& k) {
+        return k.MaxSoccerBallCount >= 1
+                   ? ""
+                   : "at least one ball is needed, got " + std::to_string(k.MaxSoccerBallCount);
+      });
 }
 
 }  // namespace curvekick

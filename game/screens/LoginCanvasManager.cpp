@@ -108,14 +108,14 @@ void LoginCanvasManager::OnClose() { gameObject().SetActive(false); }
 
 int LoginCanvasManager::SpinEndDegree(int index, int count) { return index * 360 / count - kFullTurns * 360; }
 
-void LoginCanvasManager::RotateAnim(int targetDegree, std::function<void()> OnComplete) {
+void LoginCanvasManager::RotateAnim(int targetDegree, std::function<void()> onComplete) {
   const glm::vec3 end{0, 0, static_cast<float>(targetDegree - kFullTurns * 360)};
   ck::Transform& wheel = wheelImage->transform();
   // OnKill runs when the spin ends and also when a stage load stops every tween mid-spin: the wheel
   // then jumps to its end, so the chosen amount is at the top and the buttons still come on.
   ck::Tweens::LocalRotate(wheel, end, kSpinSeconds, ck::RotateMode::FastBeyond360)
       .SetEase(ck::Ease::InOutQuart)
-      .OnKill([&wheel, end, done = std::move(OnComplete)] {
+      .OnKill([&wheel, end, done = std::move(onComplete)] {
         wheel.SetLocalEulerAngles(end);
         if (done) done();
       });

@@ -73,7 +73,7 @@ class LoginCanvasManager : public BaseCanvasManager {
   void OnClickRewardVideoButton();
   void GetCoin();
   void Award();
-  void RotateAnim(int targetDegree, std::function<void()> OnComplete);
+  void RotateAnim(int targetDegree, std::function<void()> onComplete);
   void InteractableButtons(bool interactable);
   void CheckLoginBonus();
 

@@ -1,4 +1,5 @@
 // Runs the real curvekick binary on the fixture assets, as outside checks do.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -162,7 +163,7 @@ TEST_F(CurvekickBinaryTest, BadInputExitsTwoWithOneLineNamingTheProblem) {
       {{"--headless", "--assets", kAssets, "--scenario", (dir / "missing.json").string()},
        "",
        "missing.json"},
-      {{"--headless", "--assets", kAssets, "--scenario", scenarios}, "{ not json", "invalid JSON"},
+      {{"--headless", "--assets", kAssets, "--scenario", scenarios}, "{ not json", "bad JSON"},
       {{"--headless", "--assets", kAssets, "--scenario", scenarios},
        R"({"steps": [{"fly": 1}]})",
        "step 1 (\"fly\"): unknown step kind"},
@@ -178,6 +179,23 @@ TEST_F(CurvekickBinaryTest, BadInputExitsTwoWithOneLineNamingTheProblem) {
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
   }
+}
+
+// A reader that goes away (`| head`) is an output failure the run reports, not a SIGPIPE that kills it.
+TEST_F(CurvekickBinaryTest, AClosedPipeOnTheEventStreamExitsTwoWithOneLine) {
+  const std::string err = (dir / "err").string(), status = (dir / "status").string();
+  // Far more than a pipe holds, so the writes go on after the reader is gone.
+  std::string steps;
+  for (int i = 0; i < 500; ++i) steps += std::string(i ? "," : "") + R"({"snapshot": true})";
+  const std::string scenario = Write("many.json", "{\"steps\": [" + steps + "]}").string();
+  const std::string command = "( " + test::ShellQuote(CK_CURVEKICK_BINARY) + " --headless --assets " +
+                              test::ShellQuote(kAssets) + " --scenario " + test::ShellQuote(scenario) +
+                              " --events - 2>" + test::ShellQuote(err) + "; echo $? >" +
+                              test::ShellQuote(status) + " ) | head -c 10 >/dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(ReadFile(status), "2\n");
+  EXPECT_EQ(ReadFile(err),
+            "curvekick: standard output: cannot write the event stream (disk full or pipe closed)\n");
 }
 
 TEST_F(CurvekickBinaryTest, ABrokenSceneFileStopsTheLaunchWithExitTwo) {

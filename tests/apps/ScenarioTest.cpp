@@ -49,7 +49,7 @@ TEST(ScenarioTest, BadFilesNameTheFileStepAndField) {
     const char* message;
   };
   const Case cases[] = {
-      {R"({"steps": [ {"wait": 1} )", "s.json: invalid JSON"},
+      {R"({"steps": [ {"wait": 1} )", "s.json: bad JSON"},
       {R"([])", "s.json: a scenario must be a JSON object"},
       {R"({"stepz": []})", "s.json: unknown field \"stepz\""},
       {R"({"screen": [1080]})", "s.json: \"screen\" must be [width, height]"},

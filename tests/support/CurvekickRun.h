@@ -60,10 +60,18 @@ struct CurvekickRun {
 /// keeping its standard output and error in files of `dir`.
 inline CurvekickRun RunCurvekick(const std::string& binary, const std::vector<std::string>& args,
                                  const std::filesystem::path& dir, const std::string& env = "") {
-  std::string command = env + " " + ShellQuote(binary);
-  for (const std::string& a : args) command += " " + ShellQuote(a);
-  command +=
-      " >" + ShellQuote((dir / "out").string()) + " 2>" + ShellQuote((dir / "err").string()) + " </dev/null";
+  // Appended piece by piece: GCC 12 misreads `"literal" + std::string&&` as an overlapping copy.
+  std::string command = env + ' ';
+  command += ShellQuote(binary);
+  for (const std::string& a : args) {
+    command += ' ';
+    command += ShellQuote(a);
+  }
+  command += " >";
+  command += ShellQuote((dir / "out").string());
+  command += " 2>";
+  command += ShellQuote((dir / "err").string());
+  command += " </dev/null";
   CurvekickRun r;
   const int raw = std::system(command.c_str());
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -56,7 +56,10 @@ int main(int argc, char** argv) {
       return 1;
     }
     session.renderer()->Render();
-    if (!device->SavePng(argv[3])) return 1;
+    if (!device->SavePng(argv[3])) {
+      std::fprintf(stderr, "clearshot: %s: cannot write the picture\n", argv[3]);
+      return 1;
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "clearshot: %s\n", e.what());
     return 1;

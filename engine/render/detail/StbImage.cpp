@@ -15,10 +15,23 @@
 #include <stb_image_write.h>
 #pragma GCC diagnostic pop
 
+#include <fstream>
+#include <string>
+
 namespace ck::detail {
 
 bool WritePng(const std::string& path, int width, int height, const std::uint8_t* rgba) {
-  return stbi_write_png(path.c_str(), width, height, 4, rgba, width * 4) != 0;
+  // Encoded in memory and written here: stb's own file writer does not check its writes (a full disk).
+  std::string png;
+  auto append = [](void* context, void* data, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                               static_cast<std::size_t>(size));
+  };
+  if (!stbi_write_png_to_func(append, &png, width, height, 4, rgba, width * 4)) return false;
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(png.data(), static_cast<std::streamsize>(png.size()));
+  out.close();
+  return static_cast<bool>(out);
 }
 
 bool ReadImage(const std::string& path, int& width, int& height, std::vector<std::uint8_t>& rgba) {

@@ -266,6 +266,13 @@ void SceneBuilder::ApplyComponents(GameObject& object, const json& list, ReadCon
         throw LoadError(ctx.Message(e));
       }
     }
+    // After the file's references are bound, at the end of the file, like them.
+    for (const TypeInfo::Check& c : info->checks) {
+      ctx.SetLocation(path, type, c.field);
+      ctx.Defer([check = c.check, target](ReadContext&) {
+        if (std::string wrong = check(target); !wrong.empty()) throw FieldError(std::move(wrong));
+      });
+    }
   }
 }
 

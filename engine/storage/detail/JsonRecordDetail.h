@@ -130,4 +130,28 @@ void Read(const Json& j, V* out, const std::string& path) {
   }
 }
 
+/// Reads each member of record `out` present in `j` on its own; returns the errors of those that failed.
+template <class V, class Json>
+std::vector<std::string> ReadMembers(const Json& j, V& out) {
+  if (!j.is_object()) ThrowMismatch("", "an object", j);
+  std::vector<std::string> failed;
+  std::apply(
+      [&](const auto&... field) {
+        auto one = [&](const auto& f) {
+          auto it = j.find(f.name);
+          if (it == j.end()) return;
+          using Member = std::remove_cvref_t<decltype(out.*(f.member))>;
+          try {
+            Read(*it, static_cast<Member*>(nullptr), std::string(f.name));  // a nested member fails whole
+            Read(*it, &(out.*(f.member)), std::string(f.name));
+          } catch (const JsonError& e) {
+            failed.push_back(e.what());
+          }
+        };
+        (one(field), ...);
+      },
+      V::Fields);
+  return failed;
+}
+
 }  // namespace ck::detail

@@ -1,6 +1,7 @@
 // The sequence half of TweenManager: building timelines and moving their playhead.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -8,11 +9,19 @@
 
 namespace ck {
 
+using detail::kMaxLoopsPerUpdate;
+using detail::LoopIndex;
 using detail::SequenceEntry;
 using detail::TweenCallbacks;
 using detail::TweenSlot;
 
 namespace {
+
+// Sums of valid times stay finite: a sequence longer than any float plays as the longest one.
+float Sum(float a, float b) {
+  const float sum = a + b;
+  return std::isfinite(sum) ? sum : std::numeric_limits<float>::max();
+}
 
 bool Contains(TweenManager& m, const TweenSlot& seq, std::uint32_t index) {
   for (const SequenceEntry& e : seq.entries) {
@@ -58,7 +67,7 @@ bool TweenManager::GotoSequence(std::uint32_t index, bool forward, bool silent) 
   }
 
   const float local = p > s.delay ? p - s.delay : 0.0f;
-  int targetLoop = static_cast<int>(std::floor(local / d));
+  int targetLoop = LoopIndex(local / d);
   float targetPlayed = local - static_cast<float>(targetLoop) * d;
   if (loops >= 0 && targetLoop >= loops) {
     targetLoop = loops - 1;
@@ -67,6 +76,11 @@ bool TweenManager::GotoSequence(std::uint32_t index, bool forward, bool silent) 
   targetPlayed = std::clamp(targetPlayed, 0.0f, d);
 
   if (forward) {
+    // A loop far shorter than a frame: the loops in between are skipped, not played one by one.
+    if (targetLoop - s.seqLoop > kMaxLoopsPerUpdate) {
+      s.seqLoop = targetLoop - 1;
+      s.seqPlayed = d;
+    }
     while (true) {
       if (s.seqPlayed >= d) {
         // At the end of a loop already reported: the next one begins only when time moves past it.
@@ -220,8 +234,8 @@ void TweenManager::AddToSequence(const Sequence& seq, const Tween& child, float 
   const float len = c->NestedLength();
   float start = 0;
   if (prepend) {
-    for (SequenceEntry& e : s->entries) e.start += len;
-    s->duration += len;
+    for (SequenceEntry& e : s->entries) e.start = Sum(e.start, len);
+    s->duration = Sum(s->duration, len);
     start = 0;
   } else if (join) {
     start = s->lastStart;
@@ -231,7 +245,7 @@ void TweenManager::AddToSequence(const Sequence& seq, const Tween& child, float 
     start = s->duration;
   }
   s->lastStart = start;
-  s->duration = std::max(s->duration, start + len);
+  s->duration = std::max(s->duration, Sum(start, len));
   c->nested = true;
   s->entries.push_back({start, child.index(), child.generation(), false, {}});
 }
@@ -249,12 +263,13 @@ void TweenManager::AddInterval(const Sequence& seq, float seconds, bool prepend)
   TweenSlot* s = Find(seq);
   if (!s || !s->isSequence) throw std::logic_error("Sequence: adding to a sequence that is gone");
   if (s->started) throw std::logic_error("Sequence: adding to a sequence that has already started");
+  seconds = ValidTime(seconds, "interval");
   if (seconds <= 0) return;
   if (prepend) {
-    for (SequenceEntry& e : s->entries) e.start += seconds;
-    s->lastStart += seconds;
+    for (SequenceEntry& e : s->entries) e.start = Sum(e.start, seconds);
+    s->lastStart = Sum(s->lastStart, seconds);
   }
-  s->duration += seconds;
+  s->duration = Sum(s->duration, seconds);
 }
 
 }  // namespace ck

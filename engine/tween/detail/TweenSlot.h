@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <new>
 #include <utility>
@@ -14,6 +17,14 @@
 #include "engine/tween/detail/TweenBody.h"
 
 namespace ck::detail {
+
+/// Loops one update plays through, reporting each; beyond, the loops in between are skipped.
+inline constexpr int kMaxLoopsPerUpdate = 1000;
+
+/// The loop a playhead at `loops` loop lengths is in, for any count a float can hold.
+inline int LoopIndex(float loops) {
+  return static_cast<int>(std::min<double>(std::floor(loops), std::numeric_limits<int>::max() / 2));
+}
 
 /// The reactions of one tween; allocated the first time a reaction is set and kept with the slot.
 struct TweenCallbacks {
@@ -50,7 +61,8 @@ struct TweenSlot {
   Clock clock = Clock::Scaled;
   int loops = 1;  // -1: endless
   int completedLoops = 0;
-  float duration = 0;  // one loop, seconds
+  long long createdFrame = 0;  // the engine's frame count when the tween was made
+  float duration = 0;          // one loop, seconds
   float delay = 0;
   float position = 0;  // seconds since creation, delay included, across loops
 
@@ -96,10 +108,16 @@ struct TweenSlot {
   /// Seconds from creation to the end of the last loop; negative when endless.
   float TotalLength() const {
     const int n = PlayedLoops();
-    return n < 0 ? -1.0f : delay + duration * static_cast<float>(n);
+    return n < 0 ? -1.0f : Saturate(delay + static_cast<double>(duration) * n);
   }
   /// Length a sequence gives it (endless loops count as one).
-  float NestedLength() const { return delay + duration * static_cast<float>(loops < 0 ? 1 : loops); }
+  float NestedLength() const {
+    return Saturate(delay + static_cast<double>(duration) * (loops < 0 ? 1 : loops));
+  }
+  /// Lengths past the largest float stay finite (playheads never see an infinite time).
+  static float Saturate(double seconds) {
+    return static_cast<float>(std::min<double>(seconds, std::numeric_limits<float>::max()));
+  }
   bool TargetAlive() const { return !targetToken || targetToken->alive; }
 };
 

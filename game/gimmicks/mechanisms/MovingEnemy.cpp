@@ -17,6 +17,9 @@ void MovingEnemy::Awake() {
   const glm::vec3 faceOut(0, outward ? 180.0f : 0.0f, 0);
   const glm::vec3 faceBack(0, outward ? 0.0f : 180.0f, 0);
   ck::Transform& t = transform();
+  // Each loop rewinds to the facing it started with, so it starts facing the way the loop ends: walking
+  // out along -x it would otherwise snap from 180 back to 0 at the start of every loop.
+  t.SetEulerAngles(faceBack);
   sequence = ck::Tweens::NewSequence();
   sequence.Append(ck::Tweens::LocalMove(t, MoveAmount, T).SetRelative().SetEase(easeType))
       .Append(ck::Tweens::Rotate(t, faceOut, RotateDuration).SetEase(easeType))

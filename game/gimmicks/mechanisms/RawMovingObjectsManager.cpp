@@ -44,7 +44,7 @@ float RawMovingObjectsManager::CalculateDistance() const {
   return sum;
 }
 
-void RawMovingObjectsManager::MoveObjectsAlongPath(float Duration) {
+void RawMovingObjectsManager::MoveObjectsAlongPath(float duration) {
   ck::PathDesc lap;
   lap.type = ck::PathType::CatmullRom;
   lap.resolution = 10;
@@ -58,8 +58,8 @@ void RawMovingObjectsManager::MoveObjectsAlongPath(float Duration) {
     // the object is alive.
     ck::Tweens::Move(*t, StartPosition, glm::distance(t->position(), StartPosition) / Speed)
         .SetEase(easeType)
-        .OnComplete([t, paths = Paths, Duration, lap, ease = easeType] {
-          ck::Tweens::Path(*t, paths, Duration, lap).SetEase(ease).SetLoops(-1, ck::LoopType::Restart);
+        .OnComplete([t, paths = Paths, duration, lap, ease = easeType] {
+          ck::Tweens::Path(*t, paths, duration, lap).SetEase(ease).SetLoops(-1, ck::LoopType::Restart);
         });
   }
 }

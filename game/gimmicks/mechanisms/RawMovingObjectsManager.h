@@ -35,7 +35,9 @@ class RawMovingObjectsManager : public ck::Component {
   void SetDefaultPosition();
   /// Summed length of the legs between consecutive entries of Paths (one lap, in seconds).
   float CalculateDistance() const;
-  void MoveObjectsAlongPath(float Duration);
+  /// Sends each object straight to StartPosition at Speed, then round the closed track once every
+  /// `duration` seconds, without end.
+  void MoveObjectsAlongPath(float duration);
 };
 
 }  // namespace curvekick

@@ -22,18 +22,19 @@ float SwitchEnemy::GetInterval() const {
 }
 
 void SwitchEnemy::AppendHop(float yaw, ck::Transform& from, ck::Transform& to, bool beltRight, float wait) {
-  ck::Transform* lifted = &from;
-  ck::Transform* pressed = &to;
+  const ck::Ref<ck::Transform> lifted(from), pressed(to);
   sequence.Append(ck::Tweens::Rotate(*transform_, {0, yaw, 0}, TurnDuration).SetEase(easeType))
       .AppendCallback([this, lifted] {
         if (animator) animator->SetTrigger(Strings::JUMP);
-        ck::Tweens::MoveY(*lifted, PushDepth, JumpDuration * 0.5f).SetRelative().SetEase(easeType);
+        if (lifted)
+          ck::Tweens::MoveY(*lifted, PushDepth, JumpDuration * 0.5f).SetRelative().SetEase(easeType);
       })
       .Append(ck::Tweens::Jump(*transform_, to.position(), JumpPower, 1, JumpDuration)
                   .SetEase(easeType)
                   .OnComplete([this, pressed, beltRight] {
                     conveyor->StartConveyor(beltRight);
-                    ck::Tweens::MoveY(*pressed, -PushDepth, PushDuration).SetRelative().SetEase(easeType);
+                    if (pressed)
+                      ck::Tweens::MoveY(*pressed, -PushDepth, PushDuration).SetRelative().SetEase(easeType);
                   }))
       .AppendInterval(wait)
       .AppendCallback([this] {

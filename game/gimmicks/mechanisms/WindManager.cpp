@@ -56,17 +56,17 @@ ck::Coroutine WindManager::StartWind() {
     const glm::vec3 source = isInverse ? EndPositionObject->position() : transform_->position();
     const glm::vec3 target = isInverse ? transform_->position() : EndPositionObject->position();
     // Heights are mirrored above zero, and the flight keeps the start's height to the end.
-    const glm::vec3 StartPosition(source.x + ox, std::abs(source.y + oy), source.z + oz);
-    const glm::vec3 EndPosition(target.x + ox, StartPosition.y, target.z + oz);
-    streak->SetPosition(StartPosition);
+    const glm::vec3 startPosition(source.x + ox, std::abs(source.y + oy), source.z + oz);
+    const glm::vec3 endPosition(target.x + ox, startPosition.y, target.z + oz);
+    streak->SetPosition(startPosition);
     co_await ck::WaitForSeconds(ck::Random::Range(0.0f, WindTimeRandomness));
     if (!entry) continue;
-    if (glm::distance(streak->position(), StartPosition) < kSamePlace) {
+    if (glm::distance(streak->position(), startPosition) < kSamePlace) {
       ck::PathDesc path;
       path.type = ck::PathType::CatmullRom;
       path.resolution = 10;
-      ck::Tweens::Path(*streak, {StartPosition, EndPosition},
-                       glm::distance(StartPosition, EndPosition) / Speed, path)
+      ck::Tweens::Path(*streak, {startPosition, endPosition},
+                       glm::distance(startPosition, endPosition) / Speed, path)
           .SetEase(easeType)
           .SetLoops(-1, ck::LoopType::Restart);
     }

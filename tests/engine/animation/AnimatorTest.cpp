@@ -137,6 +137,10 @@ TEST(AnimatorControllerTest, BadFilesNameWhereTheyAreWrong) {
       {R"({"states": [{"name": "A", "clip": "c1"}], "clips": {"c1": {"parts": {"Arm": {"position": [[1, [0,0,0]], [0.5, [1,1,1]]]}}}}})",
        "key times must not decrease"},
       {R"({"states": [{"name": "A", "clip": "missing/clip"}]})", "no clip \"missing/clip\""},
+      // Found by the fuzzer: a number where a flag goes escaped as the JSON library's exception.
+      {R"({"parameters": {}, "default": "IelE", "clips": {"idle": {"loop": 11}}, "states": [{"name": "Idle", "clip": "idle"}]})",
+       "c.json: a value of the wrong type: type must be boolean, but is number"},
+      {R"({"states": [{"name": "A", "speed": "fast"}]})", "c.json: a value of the wrong type"},
   };
   for (const Case& c : cases) {
     try {

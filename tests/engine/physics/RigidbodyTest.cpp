@@ -24,8 +24,8 @@ TEST_F(RigidbodyTest, ImpulsesAndVelocityChangesChangeVelocityAtOnce) {
   int i = 0;
   for (const Case& c : cases) {
     ++i;
-    GameObject& o =
-        Ball("b" + std::to_string(i), {3.0f * i, 5, 0}, 0.1f, {.mass = c.mass, .useGravity = false});
+    GameObject& o = Ball(std::string("b").append(std::to_string(i)), {3.0f * i, 5, 0}, 0.1f,
+                         {.mass = c.mass, .useGravity = false});
     auto& rb = *o.GetComponent<Rigidbody>();
     rb.AddForce(c.input, c.mode);
     EXPECT_NEAR(glm::distance(rb.velocity(), c.expected), 0.0f, 1e-5f) << "case " << i;

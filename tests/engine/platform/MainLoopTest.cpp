@@ -1,5 +1,7 @@
 #include "engine/platform/MainLoop.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
@@ -22,6 +24,16 @@ TEST(MainLoopTest, HeadlessFramesAreFixedAndStopWhenAskedOrOnQuit) {
   });
   EXPECT_EQ(frames, 6);  // the frame that asked to quit still runs
   EXPECT_EQ(engine.frameCount(), 96);
+}
+
+// Any time a double holds is a number of frames: past about 1.5e17 seconds a plain conversion would
+// overflow into a negative count and run no frame at all.
+TEST(MainLoopTest, HeadlessFramesForAnyTime) {
+  EXPECT_EQ(MainLoop::HeadlessFrames(0), 0);
+  EXPECT_EQ(MainLoop::HeadlessFrames(1.5), 90);
+  EXPECT_GT(MainLoop::HeadlessFrames(1.4e17), 8'000'000'000'000'000'000LL);
+  for (double huge : {1.6e17, 1e300, std::numeric_limits<double>::infinity()})
+    EXPECT_EQ(MainLoop::HeadlessFrames(huge), std::numeric_limits<long long>::max()) << huge;
 }
 
 }  // namespace

@@ -128,9 +128,9 @@ TEST(JsonRecordTest, ABadTextThrowsAndChangesNothing) {
   };
   // Each text sets a valid member before the fault, so a partial apply would show.
   const Case cases[] = {
-      {R"({"isOffSE":true,"coinCount":5)", "invalid JSON"},
-      {R"({"isOffSE":true,"coinCount":5}})", "invalid JSON"},
-      {"", "invalid JSON"},
+      {R"({"isOffSE":true,"coinCount":5)", "bad JSON"},
+      {R"({"isOffSE":true,"coinCount":5}})", "bad JSON"},
+      {"", "bad JSON"},
       {R"([{"isOffSE":true}])", "expected an object"},
       {R"({"isOffSE":true,"coinCount":"5"})", "coinCount"},
       {R"({"isOffSE":true,"coinCount":1.5})", "coinCount"},

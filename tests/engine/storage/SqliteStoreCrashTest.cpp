@@ -18,7 +18,11 @@ namespace {
 // database page so a torn write would show as a wrong length or a mixed letter.
 std::string ValueFor(long n) {
   const std::size_t length = 100 + static_cast<std::size_t>(n * 173 % 30'000);
-  return "v" + std::to_string(n) + ":" + std::string(length, static_cast<char>('a' + n % 26));
+  std::string value = "v";  // appended: GCC 12 warns of an overlapping copy in "v" + std::to_string(n)
+  value += std::to_string(n);
+  value += ':';
+  value.append(length, static_cast<char>('a' + n % 26));
+  return value;
 }
 
 // The number of a value written whole by ValueFor, or -1.

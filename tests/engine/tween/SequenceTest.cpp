@@ -1,8 +1,11 @@
+#include <functional>
+#include <limits>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
 
 #include "TweenFixture.h"
+#include "tests/support/ErrorLog.h"
 
 namespace ck::testing {
 namespace {
@@ -200,6 +203,69 @@ TEST_F(SequenceTest, BuildingMistakesThrow) {
   Run(kFrame);
   EXPECT_THROW(Tweens::NewSequence().Append(started), std::logic_error);  // already playing
   EXPECT_THROW(outer.AppendInterval(1), std::logic_error);                // started sequence
+}
+
+// A time that is NaN, infinite or negative would stall a playhead for good (the frame loop with it); each
+// is an error logged once, played as 0, and whatever holds it completes at its next update.
+TEST_F(SequenceTest, NonFiniteOrNegativeTimesCompleteWithOneErrorInsteadOfHanging) {
+  static constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+  static constexpr float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* what;
+    std::function<Tween(TweenCallback done)> make;
+  };
+  const Case cases[] = {
+      {"delayed call NaN", [](TweenCallback done) { return Tweens::DelayedCall(nan, std::move(done)); }},
+      {"delayed call -1", [](TweenCallback done) { return Tweens::DelayedCall(-1.0f, std::move(done)); }},
+      {"tween duration inf",
+       [this](TweenCallback done) { return Change(1, inf).OnComplete(std::move(done)); }},
+      {"tween delay NaN",
+       [this](TweenCallback done) { return Change(1, 0.1f).SetDelay(nan).OnComplete(std::move(done)); }},
+      {"interval NaN",
+       [](TweenCallback done) {
+         return Tweens::NewSequence().AppendInterval(nan).AppendCallback(std::move(done));
+       }},
+      {"interval inf after a tween",
+       [this](TweenCallback done) {
+         return Tweens::NewSequence()
+             .Append(Change(1, 0.1f))
+             .AppendInterval(inf)
+             .AppendCallback(std::move(done));
+       }},
+      {"insert at NaN",
+       [](TweenCallback done) { return Tweens::NewSequence().InsertCallback(nan, std::move(done)); }},
+  };
+  for (const Case& c : cases) {
+    test::ErrorLog errors;
+    int done = 0;
+    Tween t = c.make([&] { ++done; });
+    Run(0.2f);
+    EXPECT_EQ(done, 1) << c.what;
+    EXPECT_FALSE(t.IsActive()) << c.what;
+    ASSERT_EQ(errors.errors.size(), 1u) << c.what;
+    EXPECT_NE(errors.errors[0].find("is not a finite time >= 0"), std::string::npos) << errors.errors[0];
+  }
+}
+
+// Times that are each valid but add up past the largest float, and loops far shorter than a frame, play
+// without stalling the frame.
+TEST_F(SequenceTest, HugeSumsAndTinyEndlessLoopsKeepPlaying) {
+  test::ErrorLog errors;
+  const float big = std::numeric_limits<float>::max();
+  int ends = 0;
+  Sequence s = Tweens::NewSequence().AppendInterval(big).AppendInterval(big).AppendCallback([&] { ++ends; });
+  Run(0.1f);
+  EXPECT_TRUE(s.IsActive());
+  EXPECT_EQ(ends, 0);
+
+  int steps = 0;
+  Tween tiny = Change(1, 1e-30f).SetLoops(-1).OnStepComplete([&] { ++steps; });
+  Sequence tinySequence = Tweens::NewSequence().Append(Change(1, 1e-30f)).SetLoops(-1);
+  Run(0.1f);
+  EXPECT_TRUE(tiny.IsActive());
+  EXPECT_TRUE(tinySequence.IsActive());
+  EXPECT_GT(steps, 0);
+  EXPECT_TRUE(errors.errors.empty());
 }
 
 }  // namespace

@@ -285,5 +285,21 @@ TEST_F(TweenTest, FinishedTweensLeaveTheirSlotsForNewOnes) {
   EXPECT_EQ(manager.ActiveCount(), 0);
 }
 
+// A scene load asked for in frame N kills what was started since frame N, as a stage load's KillAll does
+// (kill reactions run): a sequence begun in the frame of a retry (a goal's result screen) must not play on
+// over the reloaded stage.
+TEST_F(TweenTest, ASceneLoadKillsTheTweensStartedSinceItWasRequested) {
+  Tween before = Tweens::DelayedCall(1.0f, Note("before")).OnKill(Note("before killed"));
+  engine.Frame(kFrame);
+  const long long requested = engine.frameCount();
+  Tween since = Tweens::DelayedCall(1.0f, Note("since")).OnKill(Note("since killed"));
+  manager.OnSceneLoad(requested);
+  EXPECT_EQ(log, std::vector<std::string>{"since killed"});
+  EXPECT_TRUE(before.IsActive());
+  EXPECT_FALSE(since.IsActive());
+  Run(1.5f);
+  EXPECT_EQ(log, (std::vector<std::string>{"since killed", "before", "before killed"}));
+}
+
 }  // namespace
 }  // namespace ck::testing

@@ -2,13 +2,10 @@
 
 #include <string>
 
-#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/scene/SceneLoader.h"
 #include "game/flow/Variables.h"
 #include "tests/support/GameFixture.h"
 
@@ -18,7 +15,7 @@ namespace curvekick::test {
 /// objects given (a ground whose top is y = 0 comes with it).
 class FiguresFixture : public GameFixture {
  protected:
-  FiguresFixture() : GameFixture({CK_FIGURE_ASSETS}) {}
+  FiguresFixture() : GameFixture({CK_FIGURE_ASSETS, CK_GENERATED_ASSETS}) {}
 
   /// Builds the objects (a JSON list) and the ground into the world.
   void Load(const std::string& objects) {

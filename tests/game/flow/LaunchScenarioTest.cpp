@@ -36,7 +36,7 @@ class LaunchScenarioTest : public ::testing::Test {
     std::ofstream(assets / "scenes/00_Launch.json") << launch.dump(2);
     for (int n = 1; n <= stages; ++n)
       fs::copy_file(fs::path(CK_FLOW_FIXTURES) / "scenes" / (n % 2 ? "01_Stage.json" : "02_Stage.json"),
-                    assets / "scenes" / ("0" + std::to_string(n) + "_Stage.json"));
+                    assets / "scenes" / std::string("0").append(std::to_string(n)).append("_Stage.json"));
     return assets;
   }
 

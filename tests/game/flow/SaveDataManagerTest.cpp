@@ -1,11 +1,13 @@
 // The save record's load and write-back, through the launch scene's SaveDataManager and an in-memory
 // store. The fixture default record differs from the constructor defaults in every member.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/core/Errors.h"
 #include "game/flow/SaveData.h"
 #include "game/flow/SaveDataManager.h"
 #include "tests/support/FlowHarness.h"
@@ -66,15 +68,57 @@ TEST(SaveDataManagerTest, StoredRecordIsLaidOverTheDefaults) {
   }
 }
 
-TEST(SaveDataManagerTest, StoredTextThatIsNotARecordKeepsTheDefaultsAndIsNotOverwritten) {
-  for (const std::string stored : {"{not json", "[1, 2]", R"({"coinCount":"many"})"}) {
-    FlowRun run(WithStored(stored));
-    EXPECT_EQ(ck::ToJson(SaveData::i()), kDefaults) << stored;
-    EXPECT_EQ(run.store().GetString("save"), stored);
-    EXPECT_TRUE(Saves(run).empty()) << stored;
+TEST(SaveDataManagerTest, UnreadableMembersTakeTheDefaultsAndTheStoredTextIsKeptBeforeAnySave) {
+  struct Case {
+    std::string stored;
+    std::string record;  // after the load
+    const char* named;   // in the one error
+  };
+  const std::string date =
+      R"("receivedLoginBonusUserDateTime":{"year":2024,"month":3,"day":10,"hour":8,"minute":0,"second":0}})";
+  const std::vector<Case> cases{
+      {"{not json", kDefaults, "bad JSON"},
+      {"[1, 2]", kDefaults, "expected an object"},
+      {std::string(87600, '[') + std::string(87600, ']'), kDefaults, "nested deeper"},
+      {R"({"coinCount":"many"})", kDefaults, "member \"coinCount\""},
+      // A switch and the coins read; the broken date alone takes its default.
+      {R"({"isOffSE":true,"coinCount":250,"receivedLoginBonusUserDateTime":{"year":"x","day":3}})",
+       R"({"isOffSE":true,"isOffVibration":true,"coinCount":250,)" + date,
+       "member \"receivedLoginBonusUserDateTime.year\""},
+      {R"({"coinCount":1e999,"isOffVibration":false})", kDefaults, "number overflow"},
+  };
+  for (const Case& c : cases) {
+    const std::string shown = c.stored.substr(0, 40);
+    FlowRun run(WithStored(c.stored));
+    EXPECT_EQ(ck::ToJson(SaveData::i()), c.record) << shown;
+    EXPECT_EQ(run.store().GetString("save"), c.stored) << shown;
+    EXPECT_EQ(run.store().GetString("save.unreadable"), c.stored) << shown;
+    EXPECT_TRUE(Saves(run).empty()) << shown;
     const auto errors = run.LogMessages("error");
-    ASSERT_EQ(errors.size(), 1u) << stored;
+    ASSERT_EQ(errors.size(), 1u) << shown;
     EXPECT_NE(errors[0].find("save record"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(c.named), std::string::npos) << errors[0];
+    EXPECT_LT(errors[0].size(), 400u);
+
+    // The first save by a switch or a bonus writes what was read; the stored text stays under its key.
+    SaveDataManager::i()->Save();
+    EXPECT_EQ(run.store().GetString("save"), c.record) << shown;
+    EXPECT_EQ(run.store().GetString("save.unreadable"), c.stored) << shown;
+  }
+}
+
+// An unreadable default record is an error of the launch scene: the game does not start on it, and
+// nothing (a record dated 0-0-0) is written.
+TEST(SaveDataManagerTest, AnUnreadableDefaultRecordIsALoadErrorAndWritesNothing) {
+  FlowRun::Options o;
+  o.assetsFirst = testing::kFlowFixtures / "bad_default";
+  o.data = {{"save", R"({"coinCount":40})"}};
+  try {
+    FlowRun run(o);
+    FAIL() << "the launch scene loaded";
+  } catch (const ck::LoadError& e) {
+    EXPECT_THAT(e.what(), ::testing::HasSubstr(
+                              "field \"defaultSaveDataJson\": Resources/DefaultSaveData: not a save record"));
   }
 }
 

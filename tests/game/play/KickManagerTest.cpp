@@ -190,6 +190,20 @@ TEST_F(KickManagerTest, DegenerateAimsKeepEverythingFinite) {
   EXPECT_TRUE(finite(ball->rigidbody()->velocity()));
 }
 
+// A kick with no launch (an elevation of 0 or 90 degrees) leaves the ball at rest: it must not curve,
+// or it slides sideways along the ground for good.
+TEST_F(KickManagerTest, AZeroKickStartsNoCurve) {
+  for (float elevation : {0.0f, 90.0f}) {
+    kick->KickYAngle = elevation;
+    kick->xCurveGravity = 20;
+    const glm::vec3 start = ball->transform().position();
+    kick->KickBall();
+    EXPECT_FALSE(ball->isCurving()) << elevation;
+    Run(2);
+    EXPECT_NEAR(ball->transform().position().x, start.x, 1e-3f) << elevation;
+  }
+}
+
 TEST_F(KickManagerTest, MissingBallAtTheKickIsAnErrorAndSchedulesNoLoseCheck) {
   kick->MaxSoccerBallCount = 0;
   kick->soccerBall = nullptr;

@@ -15,7 +15,7 @@ namespace {
 class TutorialHandTest : public PlayFixture {
  protected:
   TutorialHandManager& Hand(bool tutorial) {
-    ck::Assets::SetRoots({CK_PLAY_FIXTURES, CK_SOURCE_ASSETS});
+    ck::Assets::SetRoots({CK_PLAY_FIXTURES, CK_SOURCE_ASSETS, CK_GENERATED_ASSETS});
     nlohmann::json scene = nlohmann::json::parse(R"({"objects": [{"prefab": "play/tutorial_hand"}]})");
     scene["objects"][0]["children"] = {
         {{"name", "Hand"},

@@ -186,7 +186,10 @@ TEST(LoginBonusTest, AStageLoadDuringTheCoinFlightStillAwardsOnce) {
 }
 
 TEST(LoginBonusTest, TheCounterRollsUpAndAStageLoadMidRollShowsTheTotal) {
-  FlowRun::Options o = FlowRun::Opts();
+  // With the splash, as the game launches: without it the launch asks for the stage load in the very
+  // frame the roll starts, and nothing started while a load is pending outlives it (the roll would end
+  // at once, showing the total).
+  FlowRun::Options o = FlowRun::Opts(true);
   o.data = {{"save", R"({"coinCount":400})"}};
   FlowRun run(o);
   run.Wait(0.25);

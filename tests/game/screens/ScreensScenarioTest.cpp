@@ -110,6 +110,7 @@ TEST_F(ScreensScenarioTest, TheSwitchesSurviveARelaunchOnTheSameDataFolder) {
 }
 
 TEST_F(ScreensScenarioTest, TheDebugScreenJumpsToAStageAndWipesTheStore) {
+  if (!CK_DEVELOPMENT_BUILD) GTEST_SKIP() << "the player's (Release) build has no debug screen";
   const Result first = Run(R"({ "data": { "save": "{\"coinCount\":70}" }, "steps": [ { "wait": 3.5 },
       { "tap_object": "DebugCanvas/DebugButton" },
       { "tap_object": "DebugPanel/StageNumDd" },

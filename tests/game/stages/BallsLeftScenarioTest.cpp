@@ -7,8 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "tests/support/CurvekickRun.h"
-#include "tests/support/NoLoginBonus.h"
+#include "tests/support/StagePlayer.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -47,11 +46,7 @@ TEST(BallsLeftScenarioTest, TheRowCountsDownWithEveryKickOnAStageOfFewBalls) {
   const json scenario = {{"now", "2026-06-01T10:00:00"}, {"stage", 2}, {"steps", steps}};
   const auto file = folder.path() / "balls_left.json";
   std::ofstream(file) << scenario.dump();
-  const auto run =
-      ck::test::RunCurvekick(CK_CURVEKICK_BINARY,
-                             ck::test::WithoutLoginBonus({"--headless", "--assets", CK_STAGE_ASSETS,
-                                                          "--scenario", file.string(), "--events", "-"}),
-                             folder.path());
+  const auto run = ck::test::StagePlayer(CK_CURVEKICK_BINARY, CK_STAGE_ASSETS, folder.path()).Play(2, file);
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<std::pair<int, int>> expected = {{3, 3}, {3, 2}, {3, 1}, {3, 0}};
   EXPECT_EQ(Rows(run), expected);
@@ -66,11 +61,7 @@ TEST(BallsLeftScenarioTest, AStageOfTenBallsOrMoreShowsNoRow) {
                              {{"snapshot", true}}})}};
   const auto file = folder.path() / "no_row.json";
   std::ofstream(file) << scenario.dump();
-  const auto run =
-      ck::test::RunCurvekick(CK_CURVEKICK_BINARY,
-                             ck::test::WithoutLoginBonus({"--headless", "--assets", CK_STAGE_ASSETS,
-                                                          "--scenario", file.string(), "--events", "-"}),
-                             folder.path());
+  const auto run = ck::test::StagePlayer(CK_CURVEKICK_BINARY, CK_STAGE_ASSETS, folder.path()).Play(1, file);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(Rows(run), (std::vector<std::pair<int, int>>{{0, 0}}));
 }

@@ -7,9 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "tests/game/stages/StageFiles.h"
-#include "tests/support/CurvekickRun.h"
-#include "tests/support/NoLoginBonus.h"
+#include "tests/support/StagePlayer.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -25,16 +23,10 @@ struct StageCase {
 class FigureStagesTest : public ::testing::TestWithParam<StageCase> {
  protected:
   CurvekickRun Play(const StageCase& c) {
-    const int stage = ck::test::StageOf(CK_STAGE_ASSETS, std::string("_") + c.stage + ".json");
-    return ck::test::RunCurvekick(
-        CK_CURVEKICK_BINARY,
-        ck::test::WithoutLoginBonus({"--headless", "--assets", CK_STAGE_ASSETS, "--data-dir",
-                                     (folder_.path() / "data").string(), "--stage", std::to_string(stage),
-                                     "--scenario", std::string(CK_STAGE_SCENARIOS) + "/" + c.scenario,
-                                     "--events", "-"}),
-        folder_.path());
+    return stages_.Play(c.stage, std::string(CK_STAGE_SCENARIOS) + "/" + c.scenario);
   }
   ck::test::TempFolder folder_;
+  ck::test::StagePlayer stages_{CK_CURVEKICK_BINARY, CK_STAGE_ASSETS, folder_.path()};
 };
 
 TEST_P(FigureStagesTest, ItsSolutionClearsIt) {
@@ -42,8 +34,7 @@ TEST_P(FigureStagesTest, ItsSolutionClearsIt) {
   const CurvekickRun r = Play(c);
   ASSERT_EQ(r.status, 0) << r.Failures();
   EXPECT_EQ(r.OfType("goal").size(), 1u);
-  EXPECT_EQ(r.events.back()["stage"],
-            ck::test::StageOf(CK_STAGE_ASSETS, std::string("_") + c.stage + ".json"));
+  EXPECT_EQ(r.events.back()["stage"], stages_.Number(c.stage));
   for (const json& e : r.OfType("log")) EXPECT_NE(e["level"], "error") << e.dump();
 }
 
@@ -59,14 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Stages, FigureStagesTest,
 // A straight kick into the dancer spoils the goal with the stage's one ball: the stage is lost.
 TEST(FigureStageLostTest, KnockingTheDancerOverLosesItsStage) {
   ck::test::TempFolder folder;
-  const int stage = ck::test::StageOf(CK_STAGE_ASSETS, "_Dancer.json");
-  const CurvekickRun r = ck::test::RunCurvekick(
-      CK_CURVEKICK_BINARY,
-      ck::test::WithoutLoginBonus({"--headless", "--assets", CK_STAGE_ASSETS, "--data-dir",
-                                   (folder.path() / "data").string(), "--stage", std::to_string(stage),
-                                   "--scenario", std::string(CK_STAGE_SCENARIOS) + "/fail_dancer.json",
-                                   "--events", "-"}),
-      folder.path());
+  ck::test::StagePlayer stages(CK_CURVEKICK_BINARY, CK_STAGE_ASSETS, folder.path());
+  const CurvekickRun r = stages.Play("Dancer", std::string(CK_STAGE_SCENARIOS) + "/fail_dancer.json");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(r.OfType("goal").empty());
   EXPECT_EQ(r.OfType("lose").size(), 1u);

@@ -7,8 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "tests/support/CurvekickRun.h"
-#include "tests/support/NoLoginBonus.h"
+#include "tests/support/StagePlayer.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -49,11 +48,7 @@ TEST(GoalScenarioTest, TheKickerCelebratesTheNetShakesAndTheClearLineFitsTheShot
     });
     const auto file = folder.path() / "goal.json";
     std::ofstream(file) << json{{"now", "2026-06-01T10:00:00"}, {"steps", steps}}.dump();
-    const auto run =
-        ck::test::RunCurvekick(CK_CURVEKICK_BINARY,
-                               ck::test::WithoutLoginBonus({"--headless", "--assets", CK_STAGE_ASSETS,
-                                                            "--scenario", file.string(), "--events", "-"}),
-                               folder.path());
+    const auto run = ck::test::StagePlayer(CK_CURVEKICK_BINARY, CK_STAGE_ASSETS, folder.path()).Play(1, file);
     ASSERT_EQ(run.status, 0) << run.err;
     const auto snapshots = run.OfType("snapshot");
     ASSERT_EQ(snapshots.size(), 2u);

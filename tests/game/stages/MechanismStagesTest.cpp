@@ -1,7 +1,6 @@
 // Clears each mechanism stage headless through the real binary and the real input path: the splash,
 // then a wait and one drag on the swipe surface. The wait is part of each solution: the same drag after
 // another wait misses, because the mechanism stands elsewhere by then.
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -11,9 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "tests/game/stages/StageFiles.h"
-#include "tests/support/CurvekickRun.h"
-#include "tests/support/NoLoginBonus.h"
+#include "tests/support/StagePlayer.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -22,13 +19,13 @@ using ck::test::CurvekickRun;
 using nlohmann::json;
 
 struct Solution {
-  const char* file;  // end of the stage's file name
-  double wait;       // seconds of play before the drag
-  int dx;            // sideways drag, pixels
-  double missWait;   // a wait after which the same drag does not score
+  const char* stage;  // the scene file's name after its number
+  double wait;        // seconds of play before the drag
+  int dx;             // sideways drag, pixels
+  double missWait;    // a wait after which the same drag does not score
 };
 
-void PrintTo(const Solution& s, std::ostream* os) { *os << s.file; }
+void PrintTo(const Solution& s, std::ostream* os) { *os << s.stage; }
 
 class MechanismStagesTest : public ::testing::TestWithParam<Solution> {
  protected:
@@ -52,19 +49,16 @@ class MechanismStagesTest : public ::testing::TestWithParam<Solution> {
                              {{"wait_for", {{"screen", "Clear"}}}, {"timeout", 5}}}}};
     const std::filesystem::path file = folder_.path() / "scenario.json";
     std::ofstream(file) << scenario.dump();
-    return ck::test::RunCurvekick(CK_CURVEKICK_BINARY,
-                                  ck::test::WithoutLoginBonus({"--headless", "--assets", CK_STAGE_ASSETS,
-                                                               "--scenario", file.string(), "--events", "-"}),
-                                  folder_.path());
+    return stages_.Play(stage, file);
   }
 
   ck::test::TempFolder folder_;
+  ck::test::StagePlayer stages_{CK_CURVEKICK_BINARY, CK_STAGE_ASSETS, folder_.path()};
 };
 
 TEST_P(MechanismStagesTest, ClearedByItsTimedDrag) {
   const Solution& s = GetParam();
-  const int stage = ck::test::StageOf(CK_STAGE_ASSETS, s.file);
-  ASSERT_GT(stage, 0) << "no scene file ends in " << s.file;
+  const int stage = stages_.Number(s.stage);
 
   const CurvekickRun cleared = Play(stage, s.wait, s.dx);
   ASSERT_EQ(cleared.status, 0) << cleared.err;
@@ -80,15 +74,13 @@ TEST_P(MechanismStagesTest, ClearedByItsTimedDrag) {
   EXPECT_TRUE(missed.OfType("goal").empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stages, MechanismStagesTest,
-    ::testing::Values(Solution{"_Patrol.json", 0.8, 0, 2.3}, Solution{"_Lift.json", 1.4, 0, 1.8},
-                      Solution{"_Carousel.json", 0.3, 0, 1.8}, Solution{"_Swell.json", 0.3, 0, 0.6},
-                      Solution{"_Lever.json", 0.3, 0, 3.3}, Solution{"_Shove.json", 0.3, -200, 1.5},
-                      Solution{"_Squeeze.json", 1.8, 0, 1.5}, Solution{"_Switch.json", 0.3, 0, 0.9}),
-    [](const ::testing::TestParamInfo<Solution>& info) {
-      std::string name = info.param.file;
-      return name.substr(1, name.size() - 6);
-    });
+INSTANTIATE_TEST_SUITE_P(Stages, MechanismStagesTest,
+                         ::testing::Values(Solution{"Patrol", 0.8, 0, 2.3}, Solution{"Lift", 1.4, 0, 1.8},
+                                           Solution{"Carousel", 0.3, 0, 1.8}, Solution{"Swell", 0.3, 0, 0.6},
+                                           Solution{"Lever", 0.3, 0, 3.3}, Solution{"Shove", 0.3, -200, 1.5},
+                                           Solution{"Squeeze", 1.8, 0, 1.5}, Solution{"Switch", 0.3, 0, 0.9}),
+                         [](const ::testing::TestParamInfo<Solution>& info) {
+                           return std::string(info.param.stage);
+                         });
 
 }  // namespace

@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "tests/game/stages/StageFiles.h"
 #include "tests/support/CurvekickRun.h"
 #include "tests/support/NoLoginBonus.h"
+#include "tests/support/StageFiles.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

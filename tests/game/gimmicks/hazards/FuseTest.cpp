@@ -24,7 +24,7 @@ class FuseTest : public HazardFixture {
   void BuildFuse(const std::vector<glm::vec3>& hinges, float duration, float power = 10.0f) {
     json children = json::array();
     for (std::size_t k = 0; k < hinges.size(); ++k) {
-      json hinge = {{"name", "H" + std::to_string(k)},
+      json hinge = {{"name", std::string("H").append(std::to_string(k))},
                     {"transform", {{"position", {hinges[k].x, hinges[k].y, hinges[k].z}}}}};
       if (k == 0) hinge["components"] = json::array({{{"type", "MeshRenderer"}, {"mesh", "Sphere"}}});
       children.push_back(hinge);

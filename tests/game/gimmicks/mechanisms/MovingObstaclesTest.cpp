@@ -48,10 +48,23 @@ TEST_F(MovingObstaclesTest, WalkersTurnAboutAtEachEnd) {
   for (const Case& c : cases) EXPECT_LT(YawGap(c.walker, c.firstYaw), 1.0f) << c.walker;
   RunTo(2.05);
   for (const Case& c : cases) EXPECT_NEAR(glm::distance(At(c.walker), c.start), 0, 0.15f) << c.walker;
-  RunTo(2.99);  // the second turn all but done (the next round rewinds to the first round's start)
+  RunTo(2.99);  // the second turn all but done
   for (const Case& c : cases) EXPECT_LT(YawGap(c.walker, c.secondYaw), 3.5f) << c.walker;
   RunTo(3.5);  // the next round walks out again
   for (const Case& c : cases) EXPECT_NEAR(glm::distance(At(c.walker), c.start + c.out), 0, 0.15f) << c.walker;
+}
+
+// A loop rewinds its turns, so each walker starts facing the way its loop ends: the next loop walks out
+// with no snap of the facing, whichever way the walk goes.
+TEST_F(MovingObstaclesTest, WalkersKeepTheirFacingFromOneLoopToTheNext) {
+  const struct {
+    const char* walker;
+    float yaw;  // the facing at the end of each loop and while walking out
+  } cases[] = {{"WalkRight", 0}, {"WalkLeft", 180}, {"WalkUp", 0}};
+  for (const double at : {0.25, 3.05, 3.4, 6.25}) {
+    RunTo(at);
+    for (const auto& c : cases) EXPECT_LT(YawGap(c.walker, c.yaw), 1.0f) << c.walker << " at " << at << " s";
+  }
 }
 
 // R = 1, S = 2: up 1 in 0.5 s, down 2 in 1 s, up 1 in 0.5 s; a period of 2 s.

@@ -41,7 +41,7 @@ TEST_F(PathMoversTest, ArrivalSpacingLapTimeAndFacing) {
     engine.Frame(kFrame);
     const double t = k * kFrame;
     for (int m = 0; m < 3; ++m) {
-      const glm::vec3 p = Object("M" + std::to_string(m)).transform().position();
+      const glm::vec3 p = Object(std::string("M").append(std::to_string(m))).transform().position();
       const float d = glm::distance(p, glm::vec3(0, 0, 10));
       if (arrivals[m] < 0 && d < 0.02f) arrivals[m] = t;
       if (arrivals[m] >= 0 && d > 1.0f) away[m] = true;
