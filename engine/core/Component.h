@@ -47,19 +47,41 @@ class Component : public Object {
   /// Enabled, and its object active in the hierarchy.
   bool isActiveAndEnabled() const;
 
-  /// Bits of the contact hooks a component's class overrides; the physics step skips the others.
-  enum ContactHook : std::uint8_t {
+  /// Bits of the per-frame and contact hooks a component's class overrides; the frame and the physics
+  /// step skip the others.
+  enum Hook : std::uint8_t {
     kCollisionEnter = 1,
     kCollisionStay = 2,
     kTriggerEnter = 4,
-    kAllContactHooks = 7
+    kAllContactHooks = 7,
+    kUpdate = 8,
+    kFixedUpdate = 16,
+    kAllHooks = 31
   };
-  /// The contact hooks this component's class overrides (all of them when it was not made by
-  /// AddComponent<T> or MakeComponent<T>).
-  std::uint8_t contactHooks() const { return contactHooks_; }
-  /// The contact hooks class T overrides, known from its declarations alone.
+  /// The hooks this component's class overrides (all of them when it was not made by AddComponent<T>
+  /// or MakeComponent<T>).
+  std::uint8_t hooks() const { return hooks_; }
+  /// The hooks class T overrides, known from its declarations alone.
   template <class T>
-  static constexpr std::uint8_t ContactHooksOf();
+  static constexpr std::uint8_t HooksOf();
+
+  /// Kinds of component the engine's per-frame passes look up: each such class marks itself in its
+  /// constructor, and the world keeps a registry of every component of each kind (World::ForEachOfKind).
+  enum Kind : std::uint16_t {
+    kMeshRenderer = 1,
+    kLineRenderer = 2,
+    kTrailRenderer = 4,
+    kParticleSystem = 8,
+    kCamera = 16,
+    kLight = 32,
+    kCanvas = 64,
+    kGraphic = 128,
+    kCanvasGroup = 256,
+  };
+  static constexpr int kKindCount = 9;
+  /// The kinds this component is, as bits.
+  std::uint16_t kinds() const { return kinds_; }
+  bool Is(Kind kind) const { return (kinds_ & kind) != 0; }
 
   /// The registered type name (the name scene files use), or "" for unregistered types.
   virtual std::string_view TypeName() const { return ""; }
@@ -91,6 +113,10 @@ class Component : public Object {
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnDestroy() {}
 
+ protected:
+  /// Marks this component as one of the kinds above (from the constructor of that kind's class).
+  void AddKind(Kind kind) { kinds_ |= kind; }
+
  private:
   friend class GameObject;
   friend class World;
@@ -99,7 +125,9 @@ class Component : public Object {
   friend std::unique_ptr<T> MakeComponent(Args&&... args);
 
   GameObject* gameObject_ = nullptr;
-  std::uint8_t contactHooks_ = kAllContactHooks;
+  std::uint8_t hooks_ = kAllHooks;
+  std::uint16_t kinds_ = 0;
+  std::uint64_t serial_ = 0;  // attach order in the world
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -108,7 +136,7 @@ class Component : public Object {
 };
 
 template <class T>
-constexpr std::uint8_t Component::ContactHooksOf() {
+constexpr std::uint8_t Component::HooksOf() {
   // &T::Hook names the class that last declared the hook; anything unclear counts as overridden.
   std::uint8_t hooks = 0;
   if constexpr (!requires {
@@ -125,14 +153,18 @@ constexpr std::uint8_t Component::ContactHooksOf() {
                   requires std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)>;
                 })
     hooks |= kTriggerEnter;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; })
+    hooks |= kUpdate;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; })
+    hooks |= kFixedUpdate;
   return hooks;
 }
 
-/// Makes a detached component of class T, remembering which contact hooks T overrides.
+/// Makes a detached component of class T, remembering which hooks T overrides.
 template <class T, class... Args>
 std::unique_ptr<T> MakeComponent(Args&&... args) {
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
-  component->contactHooks_ = Component::ContactHooksOf<T>();
+  component->hooks_ = Component::HooksOf<T>();
   return component;
 }
 

@@ -57,9 +57,15 @@ void Engine::Frame(double realSeconds) {
   for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].ptr->OnWatchers();
   ResumeCoroutines();
   for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].ptr->OnTweens();
-  for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].ptr->OnRenderBegin();
+  bool draws = false;
+  for (std::size_t i = 0; i < subsystems_.size() && !draws; ++i) draws = subsystems_[i].ptr->DrawsThisFrame();
+  if (draws) {
+    for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].ptr->OnRenderBegin();
+  }
   for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].ptr->OnRender();
-  for (std::size_t i = subsystems_.size(); i-- > 0;) subsystems_[i].ptr->OnRenderEnd();
+  if (draws) {
+    for (std::size_t i = subsystems_.size(); i-- > 0;) subsystems_[i].ptr->OnRenderEnd();
+  }
   world_.FlushDestroyed();
   for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].ptr->OnEndOfFrame();
   world_.FlushDestroyed();
@@ -79,7 +85,8 @@ void Engine::RunFixedSteps() {
       if (!o->activeInHierarchy() || o->IsDestroying()) continue;
       for (std::size_t k = 0; k < o->components().size(); ++k) {
         Component& c = *o->components()[k];
-        if (c.live_ && c.started_) World::Guard(o, "FixedUpdate", [&] { c.FixedUpdate(); });
+        if ((c.hooks_ & Component::kFixedUpdate) && c.live_ && c.started_)
+          World::Guard(o, "FixedUpdate", [&] { c.FixedUpdate(); });
       }
     }
     for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].ptr->OnFixedStep();
@@ -106,7 +113,8 @@ void Engine::RunUpdates() {
     if (!o->activeInHierarchy() || o->IsDestroying()) continue;
     for (std::size_t k = 0; k < o->components().size(); ++k) {
       Component& c = *o->components()[k];
-      if (c.live_ && c.started_) World::Guard(o, "Update", [&] { c.Update(); });
+      if ((c.hooks_ & Component::kUpdate) && c.live_ && c.started_)
+        World::Guard(o, "Update", [&] { c.Update(); });
     }
   }
 }

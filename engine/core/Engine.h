@@ -24,7 +24,8 @@ namespace ck {
 ///  5. coroutines resume;
 ///  6. tweens advance (OnTweens);
 ///  7. rendering: OnRenderBegin (moving bodies take a pose between their last two steps), OnRender,
-///     OnRenderEnd (they go back to the stepped pose that game logic reads);
+///     OnRenderEnd (they go back to the stepped pose that game logic reads); the two pose hooks run only
+///     in frames that a subsystem draws (DrawsThisFrame), so a headless frame pays nothing for them;
 ///  8. end of frame: destroyed objects are freed, then OnEndOfFrame (a requested scene load happens here;
 ///     the tweens and coroutines started since the frame it was requested in are killed first).
 /// An exception escaping any hook, callback or reaction is logged at error level with the object's name,

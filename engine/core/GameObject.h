@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,18 +63,31 @@ class GameObject : public Object {
 
   template <class T>
   T* GetComponent() const {
-    if constexpr (std::is_same_v<T, Transform>) return const_cast<Transform*>(&transform_);
-    for (const auto& c : components_)
-      if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+    if constexpr (std::is_same_v<T, Transform>) {
+      return const_cast<Transform*>(&transform_);
+    } else if constexpr (requires { requires std::is_same_v<typename T::KindClass, T>; }) {
+      // The class of a kind (not a subclass of it) is found by its kind bit: no dynamic_cast.
+      for (const auto& c : components_)
+        if (!c->destroyed_ && c->Is(T::kKind)) return static_cast<T*>(c.get());
+      return nullptr;
+    } else {
+      for (const auto& c : components_)
+        if (!c->destroyed_)
+          if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      return nullptr;
+    }
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
-    for (const auto& c : components_)
-      if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (const auto& c : components_) {
+      if (c->destroyed_) continue;
+      if constexpr (requires { requires std::is_same_v<typename T::KindClass, T>; }) {
+        if (c->Is(T::kKind)) out.push_back(static_cast<T*>(c.get()));
+      } else if (auto* t = dynamic_cast<T*>(c.get())) {
+        out.push_back(t);
+      }
+    }
     return out;
   }
   /// Depth first, this object first, children in order. Skips inactive objects unless asked not to.
@@ -135,6 +149,7 @@ class GameObject : public Object {
   bool activeInHierarchy_ = true;
   bool destroying_ = false;
   bool persistent_ = false;
+  std::uint64_t serial_ = 0;  // creation order in the world
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };

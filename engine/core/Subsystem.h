@@ -16,12 +16,16 @@ class Subsystem {
   virtual void OnWatchers() {}
   /// Phase 6: tweens (scaled and real-time).
   virtual void OnTweens() {}
-  /// Phase 7, before every subsystem's OnRender: objects take the pose they are drawn at (bodies between
-  /// their last two physics steps).
+  /// Whether this subsystem's OnRender draws a picture this frame. OnRenderBegin and OnRenderEnd run only
+  /// in frames that some subsystem draws: a headless frame has no use for drawing poses.
+  virtual bool DrawsThisFrame() const { return false; }
+  /// Phase 7, before every subsystem's OnRender, in frames that draw: objects take the pose they are drawn
+  /// at (bodies between their last two physics steps).
   virtual void OnRenderBegin() {}
   /// Phase 7: drawing.
   virtual void OnRender() {}
-  /// Phase 7, after every subsystem's OnRender: objects go back to the pose game logic reads.
+  /// Phase 7, after every subsystem's OnRender, in frames that draw: objects go back to the pose game
+  /// logic reads.
   virtual void OnRenderEnd() {}
   /// Phase 8, after destroyed objects are freed: deferred work such as a requested scene load.
   virtual void OnEndOfFrame() {}

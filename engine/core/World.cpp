@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <bit>
 #include <exception>
 #include <unordered_set>
 
@@ -15,6 +16,7 @@ World::~World() { Clear(); }
 GameObject& World::CreateObject(std::string name, Transform* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject& o = *objects_.back();
+  o.serial_ = ++nextObjectSerial_;
   if (parent) o.transform().SetParent(parent, false);
   return o;
 }
@@ -54,7 +56,36 @@ void World::SetLive(Component& c, bool live) {
     Guard(&c.gameObject(), "OnDisable", [&] { c.OnDisable(); });
 }
 
-void World::ComponentAdded(GameObject& o, Component&) {
+const std::vector<Component*>& World::OfKind(Component::Kind kind) const {
+  const int k = std::countr_zero(static_cast<unsigned>(kind));
+  if (unsortedKinds_ & kind) {
+    std::sort(byKind_[k].begin(), byKind_[k].end(), [](const Component* a, const Component* b) {
+      const std::uint64_t oa = a->gameObject().serial_, ob = b->gameObject().serial_;
+      return oa != ob ? oa < ob : a->serial_ < b->serial_;
+    });
+    unsortedKinds_ &= static_cast<std::uint16_t>(~kind);
+  }
+  return byKind_[k];
+}
+
+void World::Register(Component& c) {
+  c.serial_ = ++nextComponentSerial_;
+  for (int k = 0; k < Component::kKindCount; ++k) {
+    const auto bit = static_cast<std::uint16_t>(1u << k);
+    if (!(c.kinds_ & bit)) continue;
+    std::vector<Component*>& list = byKind_[k];
+    if (!list.empty() && list.back()->gameObject().serial_ > c.gameObject().serial_) unsortedKinds_ |= bit;
+    list.push_back(&c);
+  }
+}
+
+void World::Unregister(Component& c) {
+  for (int k = 0; k < Component::kKindCount; ++k)
+    if (c.kinds_ & (1u << k)) std::erase(byKind_[k], &c);
+}
+
+void World::ComponentAdded(GameObject& o, Component& c) {
+  Register(c);
   if (!o.activeInHierarchy()) return;
   if (Building()) {
     if (std::find(pendingAwake_.begin(), pendingAwake_.end(), &o) == pendingAwake_.end())
@@ -137,6 +168,7 @@ void World::FlushDestroyed() {
       SetLive(*c, false);
       if (Engine::Exists()) Engine::Current().StopCoroutinesOf(*c);
       if (c->awoken_) Guard(&o, "OnDestroy", [&] { c->OnDestroy(); });
+      if (c->kinds_) Unregister(*c);
       std::erase_if(o.components_, [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
     auto roots = std::move(destroyQueue_);
@@ -177,6 +209,8 @@ void World::Free(std::vector<GameObject*> roots) {
       o->transform().parent_ = nullptr;
     }
   }
+  for (auto& list : byKind_)
+    std::erase_if(list, [&](const Component* c) { return seen.count(&c->gameObject()) != 0; });
   std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& p) { return seen.count(p.get()) != 0; });
 }
 

@@ -58,6 +58,22 @@ class World {
     return out;
   }
 
+  /// Every component of `kind` in the world, in world order (objects in creation order, each object's
+  /// components in order), whether live or not; freed components leave at the end of the frame.
+  const std::vector<Component*>& OfKind(Component::Kind kind) const;
+  /// Calls fn(T&) for each component of T's kind not being destroyed, on an object active in the
+  /// hierarchy (what FindObjectsOfType<T> finds, without walking the world).
+  /// Walked by index, so `fn` may add components (one added meanwhile is visited too).
+  template <class T, class F>
+  void ForEachOfKind(F&& fn) const {
+    const std::vector<Component*>& list = OfKind(T::kKind);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      Component* c = list[i];
+      if (!c->destroyed_ && !c->gameObject().IsDestroying() && c->gameObject().activeInHierarchy())
+        fn(static_cast<T&>(*c));
+    }
+  }
+
   /// Frees what was destroyed this frame (runs OnDisable and OnDestroy first).
   void FlushDestroyed();
   /// Destroys every object not marked to survive loads, at once (used by scene loads at end of frame).
@@ -90,7 +106,14 @@ class World {
   void Deactivated(GameObject& object);
   void Free(std::vector<GameObject*> doomed);
 
+  void Register(Component& component);
+  void Unregister(Component& component);
+
   std::vector<std::unique_ptr<GameObject>> objects_;
+  // Components by kind; sorted into world order when read after an attach.
+  mutable std::vector<Component*> byKind_[Component::kKindCount];
+  mutable std::uint16_t unsortedKinds_ = 0;
+  std::uint64_t nextObjectSerial_ = 0, nextComponentSerial_ = 0;
   std::vector<GameObject*> pendingAwake_;
   std::vector<GameObject*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;

@@ -23,18 +23,19 @@ glm::vec3 WorldToCamera(const Transform& t, const glm::vec3& p) {
 
 Camera* Camera::main() {
   if (!Engine::Exists()) return nullptr;
-  for (const auto& object : Engine::Current().world().objects())
-    if (!object->IsDestroying() && object->activeInHierarchy() && object->CompareTag("MainCamera"))
-      for (Camera* camera : object->GetComponents<Camera>())
-        if (camera->enabled()) return camera;
-  return nullptr;
+  Camera* found = nullptr;
+  Engine::Current().world().ForEachOfKind<Camera>([&](Camera& camera) {
+    if (!found && camera.enabled() && camera.gameObject().CompareTag("MainCamera")) found = &camera;
+  });
+  return found;
 }
 
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> cameras;
   if (!Engine::Exists()) return cameras;
-  for (Camera* camera : Engine::Current().world().FindObjectsOfType<Camera>())
-    if (camera->enabled()) cameras.push_back(camera);
+  Engine::Current().world().ForEachOfKind<Camera>([&](Camera& camera) {
+    if (camera.enabled()) cameras.push_back(&camera);
+  });
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   return cameras;

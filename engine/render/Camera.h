@@ -18,6 +18,10 @@ namespace ck {
 /// Cameras draw in the order of `depth` (lowest first); each clears as `clearFlags` says.
 class Camera : public Component {
  public:
+  /// Its kind: the world keeps every Camera in a registry, and GetComponent finds it without a cast.
+  static constexpr Kind kKind = kCamera;
+  using KindClass = Camera;
+  Camera() { AddKind(kKind); }
   enum class ClearFlags { Sky, SolidColor, Depth, Nothing };
 
   std::string_view TypeName() const override { return "Camera"; }

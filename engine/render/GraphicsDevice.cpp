@@ -190,7 +190,13 @@ void GraphicsDevice::Resize(int width, int height) {
 }
 
 void GraphicsDevice::Present() {
-  if (!state_->headless) SDL_GL_SwapWindow(state_->window);
+  if (!state_->headless) {
+    SDL_GL_SwapWindow(state_->window);
+    return;
+  }
+  // Off-screen nothing swaps, and Mesa's software driver holds every queued frame's commands until
+  // something flushes them: a presented off-screen frame is sent on its way like a swapped one.
+  gl::glFinish();
 }
 
 void GraphicsDevice::SetVSync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }

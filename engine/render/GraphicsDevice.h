@@ -44,7 +44,7 @@ class GraphicsDevice {
   /// Re-reads the window's drawable size after a resize (windowed) or resizes the off-screen target to
   /// `width` x `height` (headless; ignored when windowed). Updates Screen.
   void Resize(int width = 0, int height = 0);
-  /// Shows the finished frame (windowed); nothing off-screen.
+  /// Shows the finished frame (windowed); off-screen, sends it to be drawn (a flush).
   void Present();
   void SetVSync(bool on);
   void SetTitle(const std::string& title);

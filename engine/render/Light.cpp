@@ -6,9 +6,11 @@ namespace ck {
 
 Light* Light::main() {
   if (!Engine::Exists()) return nullptr;
-  for (Light* light : Engine::Current().world().FindObjectsOfType<Light>())
-    if (light->enabled()) return light;
-  return nullptr;
+  Light* found = nullptr;
+  Engine::Current().world().ForEachOfKind<Light>([&](Light& light) {
+    if (!found && light.enabled()) found = &light;
+  });
+  return found;
 }
 
 }  // namespace ck

@@ -13,6 +13,10 @@ namespace ck {
 /// With no light in the scene the renderer uses these defaults.
 class Light : public Component {
  public:
+  /// Its kind: the world keeps every Light in a registry, and GetComponent finds it without a cast.
+  static constexpr Kind kKind = kLight;
+  using KindClass = Light;
+  Light() { AddKind(kKind); }
   std::string_view TypeName() const override { return "Light"; }
 
   /// The way the light travels, in world space (need not be unit length).

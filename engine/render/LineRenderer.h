@@ -15,6 +15,10 @@ class ComponentRegistry;
 /// A flat ribbon through a list of points, turned to face the camera, unlit.
 class LineRenderer : public RenderComponent {
  public:
+  /// Its kind: the world keeps every LineRenderer in a registry, and GetComponent finds it without a cast.
+  static constexpr Kind kKind = kLineRenderer;
+  using KindClass = LineRenderer;
+  LineRenderer() { AddKind(kKind); }
   std::string_view TypeName() const override { return "LineRenderer"; }
 
   float width = 0.1f;  // world units

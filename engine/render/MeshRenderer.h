@@ -24,6 +24,10 @@ class ComponentRegistry;
 /// texture, tiling, offset, unlit, transparent) when it wakes, or at first use if that comes earlier.
 class MeshRenderer : public RenderComponent {
  public:
+  /// Its kind: the world keeps every MeshRenderer in a registry, and GetComponent finds it without a cast.
+  static constexpr Kind kKind = kMeshRenderer;
+  using KindClass = MeshRenderer;
+  MeshRenderer() { AddKind(kKind); }
   std::string_view TypeName() const override { return "MeshRenderer"; }
 
   /// Casts a shadow on what is under it.

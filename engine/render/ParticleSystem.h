@@ -23,6 +23,10 @@ namespace ck {
 /// repeat. Simulated in the update phase with Time::DeltaTime() (or the unscaled clock).
 class ParticleSystem : public RenderComponent {
  public:
+  /// Its kind: the world keeps every ParticleSystem in a registry, and GetComponent finds it without a cast.
+  static constexpr Kind kKind = kParticleSystem;
+  using KindClass = ParticleSystem;
+  ParticleSystem() { AddKind(kKind); }
   enum class Shape { Point, Cone, Sphere, Hemisphere, Box };
   enum class RenderMode { Billboard, Confetti };
   struct Burst {

@@ -31,10 +31,12 @@ void Renderer::SetDevice(GraphicsDevice* device) {
 }
 
 void Renderer::OnRender() {
-  // Trails record where things ended up this frame, drawn or not, so a run looks the same either way.
+  // Trails record where things ended up this frame in every run, drawn or not (at the drawn pose in
+  // frames that draw).
   const double now = Time::Now();
-  for (TrailRenderer* trail : Engine::Current().world().FindObjectsOfType<TrailRenderer>())
-    if (trail->enabled()) trail->Sample(now);
+  Engine::Current().world().ForEachOfKind<TrailRenderer>([&](TrailRenderer& trail) {
+    if (trail.enabled()) trail.Sample(now);
+  });
   if (drawEachFrame_) Render();
 }
 

@@ -33,6 +33,7 @@ class Renderer : public Subsystem {
   /// and the picture is the same, since trails and particles advance either way.
   void SetDrawEachFrame(bool on) { drawEachFrame_ = on; }
   bool drawEachFrame() const { return drawEachFrame_; }
+  bool DrawsThisFrame() const override { return drawEachFrame_ && device_ != nullptr; }
 
   /// Draw calls issued by the last drawn frame (3D, shadows and overlay together).
   int drawCallsLastFrame() const { return drawCalls_; }

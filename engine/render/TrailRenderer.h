@@ -16,6 +16,10 @@ namespace ck {
 /// Disabling the renderer (or its object) drops the recorded trail.
 class TrailRenderer : public RenderComponent {
  public:
+  /// Its kind: the world keeps every TrailRenderer in a registry, and GetComponent finds it without a cast.
+  static constexpr Kind kKind = kTrailRenderer;
+  using KindClass = TrailRenderer;
+  TrailRenderer() { AddKind(kKind); }
   std::string_view TypeName() const override { return "TrailRenderer"; }
 
   float time = 0.5f;      // seconds a point lives

@@ -135,11 +135,41 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     const std::uint32_t index = active_[i];
     const TweenSlot& s = Slot(index);
     if (s.state != State::Alive || s.nested || s.paused) continue;
-    Advance(index, s.clock == Clock::Real ? unscaledDeltaTime : deltaTime);
+    const float dt = s.clock == Clock::Real ? unscaledDeltaTime : deltaTime;
+    if (!AdvanceSimple(index, dt)) Advance(index, dt);
   }
   --busy_;
-  Compact();
-  FreeDeadSlots();
+  FreeDeadSlots();  // compacts the list when something died
+}
+
+bool TweenManager::AdvanceSimple(std::uint32_t index, float dt) {
+  // The common update: a started tween of one value, playing, with no reaction to run on the way and
+  // a target that still exists. The same steps as Goto and GotoSimple, without their general cases.
+  TweenSlot& s = Slot(index);
+  if (s.isSequence || !s.started || s.duration <= 0 || !s.TargetAlive()) return false;
+  const TweenCallbacks* reactions = s.callbacks.get();
+  if (reactions && (reactions->onUpdate || reactions->onStepComplete)) return false;
+  const float total = s.TotalLength();
+  float p = s.position + (dt > 0 ? dt : 0);
+  if (total >= 0 && p > total) p = total;
+  const float q = (p > s.delay ? p - s.delay : 0.0f) / s.duration;
+  int loopsDone = static_cast<int>(std::floor(q));
+  const int loops = s.PlayedLoops();
+  const bool finished = total >= 0 && loopsDone >= loops;
+  if (finished && reactions && (reactions->onComplete || reactions->onKill)) return false;
+  float t = 1;
+  if (finished)
+    loopsDone = loops;
+  else
+    t = q - static_cast<float>(loopsDone);
+  const int loop = finished ? loops - 1 : loopsDone;
+  const float lt = (s.loopType == LoopType::Yoyo && (loop & 1)) ? 1.0f - t : t;
+  s.position = p;
+  s.body->Apply(EvaluateEase(s.ease, lt), lt);
+  s.completedLoops = loopsDone;
+  s.completed = finished;
+  if (finished) KillSlot(index, true);
+  return true;
 }
 
 bool TweenManager::Advance(std::uint32_t index, float dt) {

@@ -102,6 +102,8 @@ class TweenManager : public Subsystem {
   // Playback (TweenManager.cpp; sequences in SequencePlayer.cpp). Each returns false when the tween it
   // plays died meanwhile (killed by a reaction, or its target destroyed).
   bool Advance(std::uint32_t index, float dt);
+  /// Advance for the common case; false (having changed nothing) when the tween needs the full path.
+  bool AdvanceSimple(std::uint32_t index, float dt);
   bool Goto(std::uint32_t index, float position, bool silent);
   // Goto clamps the playhead and sets the slot's position; these play from the old state up to it.
   bool GotoSimple(std::uint32_t index, bool forward, bool silent);

@@ -14,6 +14,10 @@ class ComponentRegistry;
 /// of the outer one. A disabled canvas is neither drawn nor hit.
 class Canvas : public Component {
  public:
+  /// Its kind: the world keeps every Canvas in a registry, and GetComponent finds it without a cast.
+  static constexpr Kind kKind = kCanvas;
+  using KindClass = Canvas;
+  Canvas() { AddKind(kKind); }
   std::string_view TypeName() const override { return "Canvas"; }
 
   int sortOrder() const { return sortOrder_; }

@@ -11,6 +11,10 @@ class ComponentRegistry;
 /// pointer pass through every graphic below it. Nested groups combine, unless a group ignores its parents.
 class CanvasGroup : public Component {
  public:
+  /// Its kind: every button asks for the groups above it each frame, without a cast.
+  static constexpr Kind kKind = kCanvasGroup;
+  using KindClass = CanvasGroup;
+  CanvasGroup() { AddKind(kKind); }
   std::string_view TypeName() const override { return "CanvasGroup"; }
 
   float alpha() const { return alpha_; }

@@ -17,6 +17,10 @@ class Draw2D;
 /// inside its rectangle, whatever its alpha.
 class Graphic : public Component {
  public:
+  /// Its kind: the world keeps every Graphic in a registry, and GetComponent finds it without a cast.
+  static constexpr Kind kKind = kGraphic;
+  using KindClass = Graphic;
+  Graphic() { AddKind(kKind); }
   Color color() const { return color_; }
   void SetColor(Color c) { color_ = c; }
   /// Changes the alpha only, keeping red, green and blue.

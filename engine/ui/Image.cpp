@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/GraphicsDevice.h"
 #include "engine/render/Textures.h"
 #include "engine/ui/detail/QuadEmit.h"
 #include "engine/ui/detail/Sprites.h"
@@ -28,16 +29,30 @@ void EmitRounded(Draw2D& out, const glm::mat4& toScreen, const UiRect& rect, flo
 
 }  // namespace
 
+void Image::SetSprite(std::string name) {
+  sprite_ = std::move(name);
+  resolved_ = false;
+  // Headless runs draw nothing: they never read the picture.
+  if (GraphicsDevice::Current()) Resolve();
+}
+
+void Image::Resolve() const {
+  shape_ = sprite_.empty() ? nullptr : Sprites::Shape(sprite_);
+  picture_ = sprite_.empty() || shape_ ? nullptr : Textures::Get(sprite_);
+  resolved_ = true;
+}
+
 void Image::Populate(const glm::mat4& toScreen, const UiRect& rect, Color color, Draw2D& out) const {
   if (rect.width <= 0 || rect.height <= 0) return;
   const Texture* texture = nullptr;
+  if (!resolved_) Resolve();
   if (!sprite_.empty()) {
-    texture = Sprites::Shape(sprite_);
+    texture = shape_;
     if (sprite_ == "RoundedRect" && texture) {
       EmitRounded(out, toScreen, rect, cornerRadius_, color, texture);
       return;
     }
-    if (!texture) texture = Textures::Get(sprite_).get();  // a missing picture draws as plain colour
+    if (!texture) texture = picture_.get();  // a missing picture draws as plain colour
   }
   const float fill = std::clamp(fillAmount_, 0.0f, 1.0f);
   if (fill <= 0.0f) return;

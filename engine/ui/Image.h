@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -7,6 +8,7 @@
 namespace ck {
 
 class ComponentRegistry;
+class Texture;
 
 /// A coloured rectangle, optionally showing a sprite. The sprite is a generated shape by name:
 /// "" (a plain rectangle), "RoundedRect" (corners of cornerRadius canvas units, kept round however the
@@ -17,7 +19,9 @@ class Image : public Graphic {
   std::string_view TypeName() const override { return "Image"; }
 
   const std::string& sprite() const { return sprite_; }
-  void SetSprite(std::string name) { sprite_ = std::move(name); }
+  /// Sets the sprite. While a graphics device is open its picture is found at once (a scene load reads
+  /// it with the file, so the first frame that draws it reads no file); without one, when first drawn.
+  void SetSprite(std::string name);
   float cornerRadius() const { return cornerRadius_; }
   void SetCornerRadius(float r) { cornerRadius_ = r; }
   /// Part shown from the left, 0 to 1 (1 shows all; a horizontal fill).
@@ -29,7 +33,12 @@ class Image : public Graphic {
  private:
   friend void RegisterUiComponents(ComponentRegistry& registry);
   std::string sprite_;
-  float cornerRadius_ = 32.0f;  // canvas units, "RoundedRect" only
+  void Resolve() const;
+
+  mutable bool resolved_ = true;              // shape_ and picture_ match sprite_
+  mutable const Texture* shape_ = nullptr;    // a generated shape, when the sprite names one
+  mutable std::shared_ptr<Texture> picture_;  // otherwise the picture file, or null when there is none
+  float cornerRadius_ = 32.0f;                // canvas units, "RoundedRect" only
   float fillAmount_ = 1.0f;
 };
 

@@ -16,11 +16,11 @@ namespace curvekick {
 void WrongGoalKeeper::Awake() {
   RagdollableEnemy::Awake();
   DefaultYBuf = transform().position().y;
-  transform_ = &transform();
+  _transform = &transform();
   Path.clear();
   if (OrbitParent)
     OrbitParent->gameObject().Walk(false, [&](const ck::GameObject& o) {
-      if (&o.transform() != transform_.Get()) Path.push_back(o.transform().position());
+      if (&o.transform() != _transform.Get()) Path.push_back(o.transform().position());
       return true;
     });
 }
@@ -71,7 +71,7 @@ void WrongGoalKeeper::CatchBall() {
   }
   if (SoccerBallRigid && HeadTransform) {
     ck::Transform& ball = SoccerBallRigid->transform();
-    ballParent_ = ball.parent();
+    _ballParent = ball.parent();
     ball.SetParent(HeadTransform.Get(), true);
     ball.SetPosition(HeadTransform->position() + BallPositionDelta);
   }
@@ -103,7 +103,7 @@ void WrongGoalKeeper::KnockedAway() {
     // Let go for real: a body left under the head would be carried along the flight below, through
     // the ground where the flight comes down.
     if (isCatched && HeadTransform && SoccerBallRigid->transform().parent() == HeadTransform.Get())
-      SoccerBallRigid->transform().SetParent(ballParent_.Get(), true);
+      SoccerBallRigid->transform().SetParent(_ballParent.Get(), true);
   }
   Defeated();
   jumpSequence.Kill();

@@ -61,8 +61,8 @@ class WrongGoalKeeper : public RagdollableEnemy {
   void CatchBall();
   void KnockedAway();
 
-  ck::Ref<ck::Transform> transform_;   // own transform, cached at creation
-  ck::Ref<ck::Transform> ballParent_;  // the caught ball's parent before it rode on the head
+  ck::Ref<ck::Transform> _transform;   // own transform, cached at creation
+  ck::Ref<ck::Transform> _ballParent;  // the caught ball's parent before it rode on the head
 };
 
 }  // namespace curvekick

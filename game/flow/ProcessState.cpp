@@ -31,8 +31,8 @@ void ProcessState::Reset() {
   Variables::kickedBallCount = 0;
   Variables::clearBallCurve = 0.0f;
   Feedback::onCue.Clear();
-  StageTransManager::i_ = StageTransManager();
-  SaveData::i_ = SaveData();
+  StageTransManager::_i = StageTransManager();
+  SaveData::_i = SaveData();
   GameSettingSO::Unload();
   DebugSettingSO::Unload();
   SoundResourceSO::Unload();

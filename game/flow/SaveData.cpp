@@ -2,8 +2,8 @@
 
 namespace curvekick {
 
-SaveData SaveData::i_;
+SaveData SaveData::_i;
 
-SaveData& SaveData::i() { return i_; }
+SaveData& SaveData::i() { return _i; }
 
 }  // namespace curvekick

@@ -28,7 +28,7 @@ class SaveData {
 
  private:
   friend class ProcessState;  // resets the one record
-  static SaveData i_;
+  static SaveData _i;
 };
 
 }  // namespace curvekick

@@ -19,7 +19,7 @@ constexpr const char* kNoDefault = "セーブデータの初期値がありま�
 }
 
 void SaveDataManager::Awake() {
-  i_ = this;
+  _i = this;
   ck::ScenarioProbe::Set("coins", [] { return static_cast<int>(SaveData::i().coinCount); });
   OnStart();
 }

@@ -23,7 +23,7 @@ class SaveDataManager : public ck::Component {
   TextAsset defaultSaveDataJson;  ///< the default record's JSON text; scene-set
 
   /// The manager created last; reads as null once it is destroyed.
-  static const ck::Ref<SaveDataManager>& i() { return i_; }
+  static const ck::Ref<SaveDataManager>& i() { return _i; }
 
   /// Loads the record (see LoadSaveData).
   void OnStart();
@@ -41,7 +41,7 @@ class SaveDataManager : public ck::Component {
   void InitSaveDataInstance() {}
   void AddSaveDataInstance() {}
 
-  static inline ck::Ref<SaveDataManager> i_;
+  static inline ck::Ref<SaveDataManager> _i;
 };
 
 }  // namespace curvekick

@@ -15,12 +15,12 @@ template <class T>
 class SettingsRef {
  public:
   /// `path` names the asset in the error of an empty reference.
-  explicit SettingsRef(T* asset, const char* path) : asset_(asset), path_(path) {}
+  explicit SettingsRef(T* asset, const char* path) : _asset(asset), path_(path) {}
 
   /// The asset, or nullptr.
-  T* Get() const { return asset_; }
+  T* Get() const { return _asset; }
   /// True when the asset is loaded.
-  explicit operator bool() const { return asset_ != nullptr; }
+  explicit operator bool() const { return _asset != nullptr; }
   /// The asset; throws ck::MissingReferenceError when empty.
   T* operator->() const { return &Checked(); }
   /// The asset; throws ck::MissingReferenceError when empty.
@@ -28,10 +28,10 @@ class SettingsRef {
 
  private:
   T& Checked() const {
-    if (!asset_) throw ck::MissingReferenceError(std::string("settings asset ") + path_ + " is not loaded");
-    return *asset_;
+    if (!_asset) throw ck::MissingReferenceError(std::string("settings asset ") + path_ + " is not loaded");
+    return *_asset;
   }
-  T* asset_;
+  T* _asset;
   const char* path_;
 };
 
@@ -44,22 +44,22 @@ class SettingsAsset {
   /// The asset, loading it when none is held; an asset that cannot be loaded logs "<path> not found" at
   /// error level, on this and every later access, and the result is empty. Never throws.
   static SettingsRef<T> i() {
-    if (!i_) {
-      i_ = ck::Resources::Load<T>(T::kResourcePath);
-      if (i_) i_->OnEnable();
+    if (!_i) {
+      _i = ck::Resources::Load<T>(T::kResourcePath);
+      if (_i) _i->OnEnable();
     }
-    if (!i_) ck::Log::Error(std::string(T::kResourcePath) + " not found");
-    return SettingsRef<T>(i_.get(), T::kResourcePath);
+    if (!_i) ck::Log::Error(std::string(T::kResourcePath) + " not found");
+    return SettingsRef<T>(_i.get(), T::kResourcePath);
   }
 
   /// Forgets the held asset, so the next access loads it again (tests, a change of asset roots).
-  static void Unload() { i_.reset(); }
+  static void Unload() { _i.reset(); }
 
   /// Runs once after each load.
   void OnEnable() {}
 
  protected:
-  static inline std::shared_ptr<T> i_;
+  static inline std::shared_ptr<T> _i;
 };
 
 }  // namespace curvekick

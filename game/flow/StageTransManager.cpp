@@ -8,9 +8,9 @@
 
 namespace curvekick {
 
-StageTransManager StageTransManager::i_;
+StageTransManager StageTransManager::_i;
 
-StageTransManager& StageTransManager::i() { return i_; }
+StageTransManager& StageTransManager::i() { return _i; }
 
 std::int32_t StageTransManager::Clamp(std::int32_t value) const {
   if (value < 1) return 1;

@@ -49,7 +49,7 @@ class StageTransManager {
   std::int32_t Clamp(std::int32_t value) const;
 
   friend class ProcessState;  // resets the one instance
-  static StageTransManager i_;
+  static StageTransManager _i;
 };
 
 }  // namespace curvekick

@@ -11,9 +11,9 @@ const EventTriggerController::Action& EventTriggerController::NoOp() {
 }
 
 void EventTriggerController::SetEventTriggers() {
-  eventTrigger_ = GetComponent<ck::EventTrigger>();
-  if (!eventTrigger_) return;
-  ck::EventTrigger& trigger = *eventTrigger_;
+  _eventTrigger = GetComponent<ck::EventTrigger>();
+  if (!_eventTrigger) return;
+  ck::EventTrigger& trigger = *_eventTrigger;
   trigger.triggers = {};
   // Each listener reads the action field when the event fires.
   trigger.AddEntry(ck::EventTriggerType::PointerDown, [this](const ck::PointerEventData&) {

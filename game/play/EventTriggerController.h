@@ -25,7 +25,7 @@ class EventTriggerController : public ck::Component {
   Action OnDrag = NoOp();
 
   /// The event trigger of the same object (null when the object has none).
-  ck::EventTrigger* eventTrigger() const { return eventTrigger_.Get(); }
+  ck::EventTrigger* eventTrigger() const { return _eventTrigger.Get(); }
 
   void Awake() override { SetEventTriggers(); }
 
@@ -36,7 +36,7 @@ class EventTriggerController : public ck::Component {
   static const Action& NoOp();
   void SetEventTriggers();
 
-  ck::Ref<ck::EventTrigger> eventTrigger_;
+  ck::Ref<ck::EventTrigger> _eventTrigger;
 };
 
 }  // namespace curvekick

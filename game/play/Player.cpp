@@ -15,7 +15,7 @@
 namespace curvekick {
 
 void Player::Awake() {
-  animator_ = GetComponentInChildren<ck::Animator>(true);
+  _animator = GetComponentInChildren<ck::Animator>(true);
   FirstPosition = transform().position();
   FirstQuaternion = transform().rotation();
 }
@@ -27,17 +27,17 @@ void Player::Start() {
 }
 
 void Player::SetTrigger(std::string_view name) {
-  if (animator_) animator_->SetTrigger(name);
+  if (_animator) _animator->SetTrigger(name);
 }
 
-void Player::StartKick(OnKickColliderEnter onKickColliderEnter_, OnKickComplete onKickComplete_) {
+void Player::StartKick(OnKickColliderEnter onColliderEnter, OnKickComplete onComplete) {
   SetTrigger(KICK);
   onKickColliderEnter.Remove(kickListener_);
-  kickListener_ = onKickColliderEnter_ ? onKickColliderEnter.Add(std::move(onKickColliderEnter_)) : 0;
+  kickListener_ = onColliderEnter ? onKickColliderEnter.Add(std::move(onColliderEnter)) : 0;
   isWaitingForBall = true;
   ck::Tweens::DelayedCall(
       *this, AfterKickWait,
-      [this, onComplete = std::move(onKickComplete_)] {
+      [this, onComplete = std::move(onComplete)] {
         SetTrigger(REVERSEWALK);
         ck::Tween walk = ck::Tweens::Move(transform(), FirstPosition, WalkBackDuration);
         walk.SetEase(ck::Ease::Linear);

@@ -41,12 +41,12 @@ class Player : public ck::Component {
   glm::vec3 FirstPosition{0.0f};
   glm::quat FirstQuaternion{1, 0, 0, 0};
 
-  /// Begins a kick; either callback may be empty. `onKickColliderEnter_` replaces the previous kick's.
-  void StartKick(OnKickColliderEnter onKickColliderEnter_, OnKickComplete onKickComplete_);
+  /// Begins a kick; either callback may be empty. `onColliderEnter` replaces the previous kick's.
+  void StartKick(OnKickColliderEnter onColliderEnter, OnKickComplete onComplete);
   /// Plays the defeat animation.
   void OnLose();
 
-  ck::Animator* animator() const { return animator_.Get(); }
+  ck::Animator* animator() const { return _animator.Get(); }
 
   void Awake() override;
   void Start() override;
@@ -58,7 +58,7 @@ class Player : public ck::Component {
  private:
   void SetTrigger(std::string_view name);
 
-  ck::Ref<ck::Animator> animator_;
+  ck::Ref<ck::Animator> _animator;
   ck::ListenerId kickListener_ = 0;  // the current kick's callback in onKickColliderEnter; 0 for none
 };
 

@@ -18,13 +18,13 @@ void ReadyCue::Awake() {
   if (ring) ring->gameObject().SetActive(false);
 }
 
-void ReadyCue::Start() { kickManager_ = ck::Engine::Current().world().FindObjectOfType<KickManager>(); }
+void ReadyCue::Start() { _kickManager = ck::Engine::Current().world().FindObjectOfType<KickManager>(); }
 
 bool ReadyCue::isPulsing() const { return ring && ring->gameObject().activeSelf(); }
 
 void ReadyCue::Update() {
   const SoccerBall* ball = GetComponent<SoccerBall>();
-  const KickManager* kick = kickManager_.Get();
+  const KickManager* kick = _kickManager.Get();
   const bool waiting = ball && kick && kick->soccerBall.Get() == ball && ball->isReady();
   const bool kickable = waiting && kick->isKickable;
   if (kickable && !wasKickable_) {

@@ -44,7 +44,7 @@ class ReadyCue : public ck::Component {
   void SetDimmed(bool dimmed);
   void PlaceRing();
 
-  ck::Ref<KickManager> kickManager_;
+  ck::Ref<KickManager> _kickManager;
   ck::Color shellColor_{1, 1, 1, 1};  // as authored
   bool dimmed_ = false;
   bool wasKickable_ = false;  // once kickable, never dimmed again

@@ -13,9 +13,9 @@
 namespace curvekick {
 
 void SoccerBall::Awake() {
-  rigidbody_ = GetComponent<ck::Rigidbody>();
-  transform_ = &transform();
-  const glm::vec3 p = transform_->position();
+  _rigidbody = GetComponent<ck::Rigidbody>();
+  _transform = &transform();
+  const glm::vec3 p = _transform->position();
   DefaultPosition = {p.x, 0.0f, p.z};
 }
 
@@ -29,12 +29,12 @@ float SoccerBall::curveOffset() const {
 }
 
 void SoccerBall::FixedUpdate() {
-  if (isCurving_ && rigidbody_) {
-    rigidbody_->AddForce(rigidbody_->mass * xCurveGravity, ck::ForceMode::Force);
+  if (isCurving_ && _rigidbody) {
+    _rigidbody->AddForce(_rigidbody->mass * xCurveGravity, ck::ForceMode::Force);
     curveSeconds_ += ck::Time::FixedDeltaTime();
   }
   if (isReady_) {
-    const glm::vec3 p = transform_->position();
+    const glm::vec3 p = _transform->position();
     if (glm::distance(glm::vec3(p.x, 0.0f, p.z), DefaultPosition) > ReadyRange) isReady_ = false;
   }
 }

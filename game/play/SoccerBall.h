@@ -20,7 +20,7 @@ class SoccerBall : public ck::Component {
   float ReadyRange = 0.5f;
 
   /// The ball's own physics body (null when the object has none).
-  ck::Rigidbody* rigidbody() const { return rigidbody_.Get(); }
+  ck::Rigidbody* rigidbody() const { return _rigidbody.Get(); }
   /// Whether the sideways acceleration is applied.
   bool isCurving() const { return isCurving_; }
   /// Whether the ball still sits at its placing spot; once false, false for good.
@@ -44,8 +44,8 @@ class SoccerBall : public ck::Component {
   static void Register(ck::ComponentRegistry& registry);
 
  private:
-  ck::Ref<ck::Rigidbody> rigidbody_;
-  ck::Ref<ck::Transform> transform_;
+  ck::Ref<ck::Rigidbody> _rigidbody;
+  ck::Ref<ck::Transform> _transform;
   bool isCurving_ = false;
   bool isReady_ = true;
   float curveSeconds_ = 0.0f;  // game time the curve has acted

@@ -16,7 +16,7 @@
 namespace curvekick {
 
 void ClearCanvasManager::OnStart() {
-  i_ = this;
+  _i = this;
   SetScreenAction(ScreenState::Clear);
   nextButton->onClick.Add(*this, [this] { OnClickNextButton(); });
   gameObject().SetActive(false);

@@ -33,7 +33,7 @@ class ClearCanvasManager : public BaseCanvasManager {
   std::string ClearMessage(float curve) const;
 
   /// The instance, set in OnStart.
-  static const ck::Ref<ClearCanvasManager>& i() { return i_; }
+  static const ck::Ref<ClearCanvasManager>& i() { return _i; }
 
   void OnStart() override;
 
@@ -46,7 +46,7 @@ class ClearCanvasManager : public BaseCanvasManager {
  private:
   void OnClickNextButton();
 
-  static inline ck::Ref<ClearCanvasManager> i_;
+  static inline ck::Ref<ClearCanvasManager> _i;
 };
 
 }  // namespace curvekick

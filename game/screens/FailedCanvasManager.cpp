@@ -10,7 +10,7 @@
 namespace curvekick {
 
 void FailedCanvasManager::OnStart() {
-  i_ = this;
+  _i = this;
   SetScreenAction(ScreenState::Failed);
   restartButton->onClick.Add(*this, [this] { OnClickRestartButton(); });
   gameObject().SetActive(false);

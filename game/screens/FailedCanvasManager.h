@@ -18,7 +18,7 @@ class FailedCanvasManager : public BaseCanvasManager {
   int failSound = 3;                  ///< sound list index played as the canvas appears
 
   /// The instance, set in OnStart.
-  static const ck::Ref<FailedCanvasManager>& i() { return i_; }
+  static const ck::Ref<FailedCanvasManager>& i() { return _i; }
 
   void OnStart() override;
 
@@ -31,7 +31,7 @@ class FailedCanvasManager : public BaseCanvasManager {
  private:
   void OnClickRestartButton();
 
-  static inline ck::Ref<FailedCanvasManager> i_;
+  static inline ck::Ref<FailedCanvasManager> _i;
 };
 
 }  // namespace curvekick

@@ -13,7 +13,7 @@
 namespace curvekick {
 
 void GameCanvasManager::OnStart() {
-  i_ = this;
+  _i = this;
   SetScreenAction(ScreenState::Game);
   ck::Watch(*this, [] { return StageTransManager::i().currentStageNum; }).Subscribe([this](const int& n) {
     ShowStageNumText(n);

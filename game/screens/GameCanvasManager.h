@@ -21,7 +21,7 @@ class GameCanvasManager : public BaseCanvasManager {
   ck::Ref<ck::Button> retryButton;  ///< scene-set
 
   /// The instance, set in OnStart.
-  static const ck::Ref<GameCanvasManager>& i() { return i_; }
+  static const ck::Ref<GameCanvasManager>& i() { return _i; }
 
   void OnStart() override;
   void OnInitialize() override;
@@ -39,7 +39,7 @@ class GameCanvasManager : public BaseCanvasManager {
   void ShowStageNumText(int stageNum);
   void OnClickRetryButton();
 
-  static inline ck::Ref<GameCanvasManager> i_;
+  static inline ck::Ref<GameCanvasManager> _i;
 };
 
 }  // namespace curvekick

@@ -24,10 +24,10 @@ float HorizontalFOVFitter::CalcVerticalFOV(float horizontalFOV, float aspect) {
   return 2.0f * std::atan(std::tan(horizontalFOV * 0.5f * kDeg2Rad) / aspect) * kRad2Deg;
 }
 
-void HorizontalFOVFitter::Awake() { camera_ = GetComponent<ck::Camera>(); }
+void HorizontalFOVFitter::Awake() { _camera = GetComponent<ck::Camera>(); }
 
 void HorizontalFOVFitter::Update() {
-  if (!camera_) return;
+  if (!_camera) return;
   if (!isDisable_) {
     const float baseAspect = CalcAspect(baseAspect_.x, baseAspect_.y);
     const float aspect =
@@ -39,9 +39,9 @@ void HorizontalFOVFitter::Update() {
                              : CalcVerticalFOV(CalcHorizontalFOV(baseFieldOfView_, baseAspect), aspect);
     // A screen wider than the reference keeps the reference height instead: fitting its width there
     // would crop the top and bottom of the stage, and the kicker in the foreground with them.
-    camera_->fieldOfView = std::max(fitted, baseFieldOfView_);
-  } else if (camera_->fieldOfView != baseFieldOfView_) {
-    camera_->fieldOfView = baseFieldOfView_;
+    _camera->fieldOfView = std::max(fitted, baseFieldOfView_);
+  } else if (_camera->fieldOfView != baseFieldOfView_) {
+    _camera->fieldOfView = baseFieldOfView_;
   }
 }
 

@@ -32,7 +32,7 @@ class HorizontalFOVFitter : public ck::Component {
   static void Register(ck::ComponentRegistry& registry);
 
  private:
-  ck::Ref<ck::Camera> camera_;              // on the same object, fetched at creation
+  ck::Ref<ck::Camera> _camera;              // on the same object, fetched at creation
   bool isDisable_ = false;                  // hold baseFieldOfView_ instead of fitting; scene-set
   glm::vec2 baseAspect_{1242.0f, 2208.0f};  // the reference screen (only its ratio counts); scene-set
   float baseFieldOfView_ = 60.0f;           // vertical, degrees, on the reference screen; scene-set

@@ -43,7 +43,7 @@ std::string Leading(float quotient, std::size_t count) {
 }  // namespace
 
 void LoginCanvasManager::OnStart() {
-  i_ = this;
+  _i = this;
   SetScreenAction(ScreenState::Login);
   gameObject().SetActive(false);
   closeButton->onClick.Add(*this, [this] { OnClickCloseButton(); });

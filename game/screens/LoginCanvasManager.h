@@ -46,7 +46,7 @@ class LoginCanvasManager : public BaseCanvasManager {
   static constexpr float kBackToPlaySeconds = 0.6f;
 
   /// The instance, set in OnStart.
-  static const ck::Ref<LoginCanvasManager>& i() { return i_; }
+  static const ck::Ref<LoginCanvasManager>& i() { return _i; }
 
   void OnStart() override;
   void OnInitialize() override;
@@ -79,7 +79,7 @@ class LoginCanvasManager : public BaseCanvasManager {
 
   bool stageShown_ = false;    // a stage has been loaded since launch
   bool bonusChecked_ = false;  // the bonus clock has been asked this launch
-  static inline ck::Ref<LoginCanvasManager> i_;
+  static inline ck::Ref<LoginCanvasManager> _i;
 };
 
 }  // namespace curvekick

@@ -13,8 +13,11 @@
 namespace curvekick {
 
 void SoundManager::Awake() {
-  if (!i_) i_ = this;
+  if (!_i) _i = this;
   audioSource = GetComponent<ck::AudioSource>();
+  // The sound list (and every clip in it) is read now, while the scene loads, not on the frame that
+  // plays the first sound (the first kick, the first clear screen).
+  (void)SoundResourceSO::i();
 }
 
 void SoundManager::PlayOneShot(int resourceIndex, float volumeScale) {

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
@@ -11,6 +13,8 @@
 namespace ck::detail {
 
 namespace {
+
+constexpr int kPairPool = 1024;
 
 float Combine(float a, float b, MaterialCombine ma, MaterialCombine mb) {
   switch (std::max(ma, mb)) {
@@ -72,8 +76,19 @@ class SameBodyFilter : public btOverlapFilterCallback {
 
 PhysicsScene::PhysicsScene(const glm::vec3& gravity) : gravity_(gravity) {
   gContactAddedCallback = &CombineMaterials;
-  config_ = std::make_unique<btDefaultCollisionConfiguration>();
+  // A stage keeps a few hundred pairs at most; Bullet's pools of 4096 take long to set up and fill
+  // memory for nothing. Past the pool, Bullet allocates from the heap.
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = kPairPool;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = kPairPool;
+  config_ = std::make_unique<btDefaultCollisionConfiguration>(info);
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+  // Balls against boxes are most of a stage's pairs: Bullet's own sphere-box test, not GJK.
+  sphereBox_ = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
+  boxSphere_ = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
+  boxSphere_->m_swapped = true;
+  dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, sphereBox_.get());
+  dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, boxSphere_.get());
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
@@ -82,7 +97,9 @@ PhysicsScene::PhysicsScene(const glm::vec3& gravity) : gravity_(gravity) {
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
   world_->setGravity(ToBt(gravity));
   world_->setForceUpdateAllAabbs(false);
-  world_->getSolverInfo().m_numIterations = 20;
+  // Bullet's default. Every shipped stage's clearing drag clears from 8 iterations up (6 already turns a
+  // scripted miss into a goal); 10 leaves room for jointed figures, which converge slower than contacts.
+  world_->getSolverInfo().m_numIterations = 10;
 }
 
 PhysicsScene::~PhysicsScene() {

@@ -119,6 +119,8 @@ class PhysicsScene {
   void Dispatch();
   void PurgePairs(const Collider& c);
   Collider* ColliderAt(const Actor& a, int index) const;
+  /// Whether a component on the collider's object or its body's overrides `hook`.
+  static bool Listens(const Collider& c, std::uint8_t hook);
   Rigidbody* FindOwner(const Collider& c, const Rigidbody* excluding) const;
   void SortBodies();
   void RecordStepFrom();
@@ -127,6 +129,7 @@ class PhysicsScene {
   glm::vec3 gravity_;
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btCollisionAlgorithmCreateFunc> sphereBox_, boxSphere_;
   std::unique_ptr<btBroadphaseInterface> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btOverlapFilterCallback> filter_;

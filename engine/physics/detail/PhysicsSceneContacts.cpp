@@ -25,6 +25,16 @@ Collider* PhysicsScene::ColliderAt(const Actor& a, int index) const {
   return a.colliders[index];
 }
 
+bool PhysicsScene::Listens(const Collider& c, std::uint8_t hook) {
+  const GameObject& own = c.gameObject();
+  for (const auto& comp : own.components())
+    if (comp->hooks() & hook) return true;
+  if (c.actor_ && c.actor_->body && &c.actor_->body->gameObject() != &own)
+    for (const auto& comp : c.actor_->body->gameObject().components())
+      if (comp->hooks() & hook) return true;
+  return false;
+}
+
 void PhysicsScene::CollectEvents() {
   runs_.clear();
   rawPoints_.clear();
@@ -101,8 +111,10 @@ void PhysicsScene::CollectEvents() {
       type = Event::Type::Trigger;
       report = !known;
     } else if (known) {
+      // A stay nobody hears is not built.
       type = Event::Type::Stay;
-      report = head.awake;
+      report =
+          head.awake && (Listens(*ca, Component::kCollisionStay) || Listens(*cb, Component::kCollisionStay));
     }
     if (report) {
       events_.push_back({type, ca, cb, eventContacts_.size(), points, head.relativeVelocity});
@@ -177,16 +189,6 @@ void PhysicsScene::Dispatch() {
     if (self.actor_ && self.actor_->body && &self.actor_->body->gameObject() != objects[0])
       objects[1] = &self.actor_->body->gameObject();
   };
-  // Components that do not override a hook would do nothing in it: they are skipped.
-  const auto listens = [&](Collider& self, std::uint8_t hook) {
-    GameObject* objects[2];
-    objectsOf(self, objects);
-    for (GameObject* o : objects)
-      if (o)
-        for (const auto& comp : o->components())
-          if (comp->contactHooks() & hook) return true;
-    return false;
-  };
   const auto deliver = [&](Collider& self, std::uint8_t hook, const auto& call) {
     GameObject* objects[2];
     objectsOf(self, objects);
@@ -195,7 +197,7 @@ void PhysicsScene::Dispatch() {
       const auto& list = o->components();
       for (std::size_t k = 0; k < list.size(); ++k) {
         Component* comp = list[k].get();
-        if (!(comp->contactHooks() & hook) || !comp->isActiveAndEnabled()) continue;
+        if (!(comp->hooks() & hook) || !comp->isActiveAndEnabled()) continue;
         call(*o, *comp);
       }
     }
@@ -220,7 +222,8 @@ void PhysicsScene::Dispatch() {
       Collider& self = side == 0 ? *e.a : *e.b;
       Collider& other = side == 0 ? *e.b : *e.a;
       const std::uint8_t hook = enter ? Component::kCollisionEnter : Component::kCollisionStay;
-      if (self.scene_ != this || !listens(self, hook)) continue;
+      // Components that do not override a hook would do nothing in it: they are skipped.
+      if (self.scene_ != this || !Listens(self, hook)) continue;
       scratch_.gameObject = &other.gameObject();
       scratch_.collider = &other;
       scratch_.rigidbody = other.actor_ ? other.actor_->body : nullptr;

@@ -33,19 +33,18 @@ void SetInstanceAttributes(GLuint buffer, std::size_t first) {
 
 }  // namespace
 
-// One walk over the world for every kind drawn: a FindObjectsOfType per kind would build a component
-// list for every object once per kind.
+// From the world's registries of each kind drawn, in world order.
 void FramePass::Collect(World& world) {
-  for (const auto& object : world.objects()) {
-    if (object->IsDestroying() || !object->activeInHierarchy()) continue;
-    for (Component* c : object->GetComponents<Component>()) {
-      if (auto* r = dynamic_cast<MeshRenderer*>(c)) AddMesh(r);
-      if (auto* l = dynamic_cast<LineRenderer*>(c); l && l->enabled()) lines_.push_back(l);
-      if (auto* t = dynamic_cast<TrailRenderer*>(c); t && t->enabled()) trails_.push_back(t);
-      if (auto* p = dynamic_cast<ParticleSystem*>(c); p && p->enabled() && p->particleCount() > 0)
-        particles_.push_back(p);
-    }
-  }
+  world.ForEachOfKind<MeshRenderer>([&](MeshRenderer& r) { AddMesh(&r); });
+  world.ForEachOfKind<LineRenderer>([&](LineRenderer& l) {
+    if (l.enabled()) lines_.push_back(&l);
+  });
+  world.ForEachOfKind<TrailRenderer>([&](TrailRenderer& t) {
+    if (t.enabled()) trails_.push_back(&t);
+  });
+  world.ForEachOfKind<ParticleSystem>([&](ParticleSystem& p) {
+    if (p.enabled() && p.particleCount() > 0) particles_.push_back(&p);
+  });
 }
 
 void FramePass::AddMesh(const MeshRenderer* r) {

@@ -58,8 +58,7 @@ class FramePass {
   FramePass(Renderer::Gpu& gpu, int x, int y, int width, int height, int& drawCalls)
       : gpu_(gpu), x_(x), y_(y), width_(width), height_(height), drawCalls_(drawCalls) {}
 
-  // One walk over the world for every kind drawn: a FindObjectsOfType per kind would build a component
-  // list for every object once per kind.
+  // What the frame draws, from the world's registries of renderers.
   void Collect(World& world);
   void SetLight(const Light& light);
   void ShadowPass();

@@ -21,6 +21,9 @@
 namespace ck::detail {
 
 bool WritePng(const std::string& path, int width, int height, const std::uint8_t* rgba) {
+  // One filter for every row (Paeth, which suits rendered frames best) instead of stb trying all five
+  // on each row and keeping the smallest: the search was a quarter of a screenshot run.
+  stbi_write_force_png_filter = 4;
   // Encoded in memory and written here: stb's own file writer does not check its writes (a full disk).
   std::string png;
   auto append = [](void* context, void* data, int size) {

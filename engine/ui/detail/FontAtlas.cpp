@@ -1,5 +1,6 @@
 #include "engine/ui/detail/FontAtlas.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -62,11 +63,18 @@ std::unique_ptr<FontAtlas> FontAtlas::Load(const std::string& path) {
     return nullptr;
   }
 
+  // The glyphs fill the atlas from the top: keep the rows they use (a power of two, for the mipmaps).
+  int used = 1;
+  for (const stbtt_packedchar& p : packed) used = std::max(used, static_cast<int>(p.y1) + 1);
+  int height = 1;
+  while (height < used) height *= 2;
+  height = std::min(height, kAtlasHeight);
+
   atlas->glyphs_.resize(kCount);
   for (int i = 0; i < kCount; ++i) {
     float x = 0, y = 0;
     stbtt_aligned_quad q;
-    stbtt_GetPackedQuad(packed.data(), kAtlasWidth, kAtlasHeight, i, &x, &y, &q, 0);
+    stbtt_GetPackedQuad(packed.data(), kAtlasWidth, height, i, &x, &y, &q, 0);
     Glyph& g = atlas->glyphs_[i];
     // stb's quads run y down from the baseline; ours run y up.
     g.x0 = q.x0;
@@ -85,19 +93,22 @@ std::unique_ptr<FontAtlas> FontAtlas::Load(const std::string& path) {
   atlas->descent_ = descent * atlas->info_->scale;
   atlas->lineGap_ = lineGap * atlas->info_->scale;
 
-  std::vector<std::uint8_t> rgba(coverage.size() * 4, 255);
-  for (std::size_t i = 0; i < coverage.size(); ++i) rgba[i * 4 + 3] = coverage[i];
-  // Repeat rather than clamp: it gives mipmaps (smoother small text), and Mesa's software driver keeps
-  // memory it never frees for clamped textures without them.
-  atlas->texture_ = Texture::FromPixels(kAtlasWidth, kAtlasHeight, rgba.data(), Texture::Filter::Linear,
-                                        Texture::Wrap::Repeat);
+  // One byte a texel (white with the glyphs' coverage as alpha). Repeat rather than clamp: it gives
+  // mipmaps (smoother small text), and Mesa's software driver keeps memory it never frees for clamped
+  // textures without them.
+  atlas->texture_ = Texture::FromCoverage(kAtlasWidth, height, coverage.data(), Texture::Filter::Linear,
+                                          Texture::Wrap::Repeat);
   return atlas;
 }
 
 const FontAtlas* FontAtlas::Get(bool bold) {
+  // Each style is baked the first time it is asked for: a screen without bold text never bakes bold.
+  if (bold) {
+    static const std::unique_ptr<FontAtlas> heavy = Load(std::string(kFontDir) + "DejaVuSans-Bold.ttf");
+    return heavy.get();
+  }
   static const std::unique_ptr<FontAtlas> regular = Load(std::string(kFontDir) + "DejaVuSans.ttf");
-  static const std::unique_ptr<FontAtlas> heavy = Load(std::string(kFontDir) + "DejaVuSans-Bold.ttf");
-  return bold ? heavy.get() : regular.get();
+  return regular.get();
 }
 
 const FontAtlas::Glyph& FontAtlas::GlyphFor(char32_t codePoint) const {

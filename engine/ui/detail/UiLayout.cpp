@@ -81,8 +81,9 @@ std::optional<UiFrame> UiLayout::FrameOf(const GameObject& object) {
 
 std::vector<const Canvas*> UiLayout::RootCanvases(const World& world) {
   std::vector<const Canvas*> roots;
-  for (const Canvas* c : world.FindObjectsOfType<Canvas>())
-    if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
+  world.ForEachOfKind<Canvas>([&](const Canvas& c) {
+    if (c.isActiveAndEnabled() && c.isRootCanvas()) roots.push_back(&c);
+  });
   std::stable_sort(roots.begin(), roots.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortOrder() < b->sortOrder(); });
   return roots;

@@ -8,11 +8,11 @@
 
 namespace curvekick {
 
-void Ball::Awake() { rigidbody_ = GetComponent<ck::Rigidbody>(); }
+void Ball::Awake() { _rigidbody = GetComponent<ck::Rigidbody>(); }
 
 void Ball::OnTriggerEnter(ck::Collider& other) {
   if (!other.gameObject().CompareTag(Strings::BARRIER)) return;
-  rigidbody_->SetVelocity(-rigidbody_->velocity());
+  _rigidbody->SetVelocity(-_rigidbody->velocity());
 }
 
 void Ball::Register(ck::ComponentRegistry& registry) { registry.Register<Ball>("Ball"); }

@@ -19,7 +19,7 @@ class Ball : public ck::Component {
   static void Register(ck::ComponentRegistry& registry);
 
  private:
-  ck::Ref<ck::Rigidbody> rigidbody_;
+  ck::Ref<ck::Rigidbody> _rigidbody;
 };
 
 }  // namespace curvekick

@@ -5,12 +5,12 @@
 
 namespace curvekick {
 
-void Trail::Awake() { transform_ = &transform(); }
+void Trail::Awake() { _transform = &transform(); }
 
 void Trail::FixedUpdate() {
   if (!TargetTransform) return;
   const glm::vec3 target = TargetTransform->position();
-  transform_->SetPosition({target.x, transform_->position().y, target.z});
+  _transform->SetPosition({target.x, _transform->position().y, target.z});
 }
 
 void Trail::Register(ck::ComponentRegistry& registry) {

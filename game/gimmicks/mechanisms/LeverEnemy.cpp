@@ -32,7 +32,7 @@ void LeverEnemy::Move(const std::string& trigger, float byX, float moveSeconds, 
     if (!beltBeforeIdle) conveyor->StartConveyor(beltRight);
     Advance();
   };
-  ck::Tweens::MoveX(*transform_, byX, moveSeconds)
+  ck::Tweens::MoveX(*_transform, byX, moveSeconds)
       .SetRelative()
       .SetEase(easeType)
       .OnComplete(ended)
@@ -42,7 +42,7 @@ void LeverEnemy::Move(const std::string& trigger, float byX, float moveSeconds, 
 
 void LeverEnemy::Awake() {
   animator = GetComponent<ck::Animator>();
-  transform_ = &transform();
+  _transform = &transform();
   if (!conveyor || !LeverTransform)
     throw ck::MissingReferenceError("LeverEnemy on " + gameObject().name() +
                                     " needs conveyor and LeverTransform");

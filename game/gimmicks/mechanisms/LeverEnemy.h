@@ -53,7 +53,7 @@ class LeverEnemy : public ck::Component {
             bool beltBeforeIdle);
   void Advance();
 
-  ck::Ref<ck::Transform> transform_;
+  ck::Ref<ck::Transform> _transform;
 };
 
 }  // namespace curvekick

@@ -8,14 +8,14 @@
 namespace curvekick {
 
 void MovingGround::Awake() {
-  transform_ = &transform();
+  _transform = &transform();
   RequirePositive(*this, "MovingGround", "Speed", Speed);
   RequirePositive(*this, "MovingGround", "MoveRangeY", MoveRangeY);
   const float R = MoveRangeY, S = Speed;
   ck::Tweens::NewSequence()
-      .Append(ck::Tweens::MoveY(*transform_, R, R / S).SetRelative().SetEase(easeType))
-      .Append(ck::Tweens::MoveY(*transform_, -2 * R, 2 * R / S).SetRelative().SetEase(easeType))
-      .Append(ck::Tweens::MoveY(*transform_, R, R / S).SetRelative().SetEase(easeType))
+      .Append(ck::Tweens::MoveY(*_transform, R, R / S).SetRelative().SetEase(easeType))
+      .Append(ck::Tweens::MoveY(*_transform, -2 * R, 2 * R / S).SetRelative().SetEase(easeType))
+      .Append(ck::Tweens::MoveY(*_transform, R, R / S).SetRelative().SetEase(easeType))
       .SetLoops(-1, ck::LoopType::Restart)
       .SetTarget(*this);
 }

@@ -22,7 +22,7 @@ class MovingGround : public ck::Component {
   static void Register(ck::ComponentRegistry& registry);
 
  private:
-  ck::Ref<ck::Transform> transform_;
+  ck::Ref<ck::Transform> _transform;
 };
 
 }  // namespace curvekick

@@ -11,7 +11,7 @@
 namespace curvekick {
 
 void PushableGoalManager::Awake() {
-  transform_ = &transform();
+  _transform = &transform();
   PushAnimation();
 }
 

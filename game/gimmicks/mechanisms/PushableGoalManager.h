@@ -31,7 +31,7 @@ class PushableGoalManager : public ck::Component {
   static void Register(ck::ComponentRegistry& registry);
 
  private:
-  ck::Ref<ck::Transform> transform_;
+  ck::Ref<ck::Transform> _transform;
 };
 
 }  // namespace curvekick

@@ -10,12 +10,12 @@
 namespace curvekick {
 
 void SlidableGoal::Awake() {
-  transform_ = &transform();
+  _transform = &transform();
   RequirePositive(*this, "SlidableGoal", "Speed", Speed);
 }
 
 void SlidableGoal::Slide(bool isToRight) {
-  ck::Tweens::LocalMove(*transform_, isToRight ? MoveAmount : -MoveAmount, glm::length(MoveAmount) / Speed)
+  ck::Tweens::LocalMove(*_transform, isToRight ? MoveAmount : -MoveAmount, glm::length(MoveAmount) / Speed)
       .SetRelative()
       .SetEase(easeType);
 }

@@ -27,7 +27,7 @@ class SlidableGoal : public ck::Component {
   static void Register(ck::ComponentRegistry& registry);
 
  private:
-  ck::Ref<ck::Transform> transform_;
+  ck::Ref<ck::Transform> _transform;
 };
 
 }  // namespace curvekick

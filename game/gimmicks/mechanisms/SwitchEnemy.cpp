@@ -23,13 +23,13 @@ float SwitchEnemy::GetInterval() const {
 
 void SwitchEnemy::AppendHop(float yaw, ck::Transform& from, ck::Transform& to, bool beltRight, float wait) {
   const ck::Ref<ck::Transform> lifted(from), pressed(to);
-  sequence.Append(ck::Tweens::Rotate(*transform_, {0, yaw, 0}, TurnDuration).SetEase(easeType))
+  sequence.Append(ck::Tweens::Rotate(*_transform, {0, yaw, 0}, TurnDuration).SetEase(easeType))
       .AppendCallback([this, lifted] {
         if (animator) animator->SetTrigger(Strings::JUMP);
         if (lifted)
           ck::Tweens::MoveY(*lifted, PushDepth, JumpDuration * 0.5f).SetRelative().SetEase(easeType);
       })
-      .Append(ck::Tweens::Jump(*transform_, to.position(), JumpPower, 1, JumpDuration)
+      .Append(ck::Tweens::Jump(*_transform, to.position(), JumpPower, 1, JumpDuration)
                   .SetEase(easeType)
                   .OnComplete([this, pressed, beltRight] {
                     conveyor->StartConveyor(beltRight);
@@ -49,8 +49,8 @@ void SwitchEnemy::Awake() {
     throw ck::MissingReferenceError("SwitchEnemy on " + gameObject().name() +
                                     " needs conveyor, switches.LeftSwitch, switches.RightSwitch and goal");
   goal->onClear.Add(*this, [this] { OnClear(); });
-  transform_ = &transform();
-  DefaultYBuf = transform_->position().y;
+  _transform = &transform();
+  DefaultYBuf = _transform->position().y;
   // It starts standing on the left switch, pressed at once.
   ck::Tweens::MoveY(*switches.LeftSwitch, -PushDepth, 0.0f).SetRelative().SetEase(easeType);
 
@@ -81,7 +81,7 @@ void SwitchEnemy::OnTriggerEnter(ck::Collider& other) {
 }
 
 void SwitchEnemy::OnClear() {
-  ck::Tweens::MoveY(*transform_, DefaultYBuf, JumpDuration * 0.5f).SetEase(ck::Ease::InQuad);
+  ck::Tweens::MoveY(*_transform, DefaultYBuf, JumpDuration * 0.5f).SetEase(ck::Ease::InQuad);
   Ragdolled();
 }
 

@@ -59,7 +59,7 @@ class SwitchEnemy : public RagdollableEnemy {
   /// and press `to`, then wait `wait` and advance the pattern index.
   void AppendHop(float yaw, ck::Transform& from, ck::Transform& to, bool beltRight, float wait);
 
-  ck::Ref<ck::Transform> transform_;
+  ck::Ref<ck::Transform> _transform;
 };
 
 }  // namespace curvekick

@@ -20,7 +20,7 @@ constexpr float kSamePlace = 1e-5f;
 }  // namespace
 
 void WindManager::Awake() {
-  transform_ = &transform();
+  _transform = &transform();
   if (WindTemplate.empty()) return;
   RequirePositive(*this, "WindManager", "Speed", Speed);
   for (int n = 0; n < NumberOfWinds; ++n)
@@ -41,7 +41,7 @@ void WindManager::isinverse(bool value) {
 }
 
 bool WindManager::IsStreak(const ck::Transform& t) const {
-  return &t != transform_.Get() && &t != EndPositionObject.Get();
+  return &t != _transform.Get() && &t != EndPositionObject.Get();
 }
 
 ck::Coroutine WindManager::StartWind() {
@@ -53,8 +53,8 @@ ck::Coroutine WindManager::StartWind() {
     const float ox = ck::Random::Range(-WindRandomness, WindRandomness);
     const float oy = ck::Random::Range(-WindRandomness, WindRandomness);
     const float oz = ck::Random::Range(-WindRandomness, WindRandomness);
-    const glm::vec3 source = isInverse ? EndPositionObject->position() : transform_->position();
-    const glm::vec3 target = isInverse ? transform_->position() : EndPositionObject->position();
+    const glm::vec3 source = isInverse ? EndPositionObject->position() : _transform->position();
+    const glm::vec3 target = isInverse ? _transform->position() : EndPositionObject->position();
     // Heights are mirrored above zero, and the flight keeps the start's height to the end.
     const glm::vec3 startPosition(source.x + ox, std::abs(source.y + oy), source.z + oz);
     const glm::vec3 endPosition(target.x + ox, startPosition.y, target.z + oz);

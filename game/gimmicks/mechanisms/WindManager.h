@@ -51,7 +51,7 @@ class WindManager : public ck::Component {
   /// Neither the manager nor the end anchor: a streak.
   bool IsStreak(const ck::Transform& t) const;
 
-  ck::Ref<ck::Transform> transform_;
+  ck::Ref<ck::Transform> _transform;
   ck::CoroutineHandle startRoutine_;
 };
 

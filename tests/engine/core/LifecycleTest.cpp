@@ -25,6 +25,17 @@ class Lifecycle : public ::testing::Test {
   Engine engine;
 };
 
+// The frame calls Update and FixedUpdate only where a class overrides them, itself or through a base.
+class UpdatesOnly : public Component {
+ public:
+  void Update() override {}
+};
+class InheritsUpdates : public HookRecorder {};
+static_assert(Component::HooksOf<UpdatesOnly>() == Component::kUpdate);
+static_assert((Component::HooksOf<InheritsUpdates>() & (Component::kUpdate | Component::kFixedUpdate)) ==
+              (Component::kUpdate | Component::kFixedUpdate));
+static_assert(Component::HooksOf<Component>() == 0);
+
 TEST_F(Lifecycle, HooksRunInFrameOrderOverTwoFrames) {
   World& w = engine.world();
   w.BeginBuild();

@@ -207,10 +207,10 @@ class CountsContacts : public Component {
 };
 class InheritsContacts : public CountsContacts {};
 class Quiet : public Component {};
-static_assert(Component::ContactHooksOf<Quiet>() == 0);
-static_assert(Component::ContactHooksOf<InheritsContacts>() ==
+static_assert(Component::HooksOf<Quiet>() == 0);
+static_assert(Component::HooksOf<InheritsContacts>() ==
               (Component::kCollisionEnter | Component::kCollisionStay));
-static_assert(Component::ContactHooksOf<ContactLog>() == Component::kAllContactHooks);
+static_assert(Component::HooksOf<ContactLog>() == Component::kAllContactHooks);
 
 TEST_F(ContactsTest, HooksReachInheritedOverridesAndComponentsMadeAnyWay) {
   Ground();
@@ -228,6 +228,28 @@ TEST_F(ContactsTest, HooksReachInheritedOverridesAndComponentsMadeAnyWay) {
     EXPECT_EQ(c->enters, 1);
     EXPECT_EQ(c->stays, log.Count("stay"));
   }
+}
+
+class HearsEnterOnly : public Component {
+ public:
+  int enters = 0;
+  void OnCollisionEnter(const Collision&) override { ++enters; }
+};
+
+TEST_F(ContactsTest, StaysAreBuiltOnlyWhileSomeoneListens) {
+  auto& ground = Ground();
+  auto& box = Crate("box", {0, 1.0f, 0}, {1, 1, 1}, {.sleepThreshold = 0});
+  auto& enters = box.AddComponent<HearsEnterOnly>();
+  Steps(40);
+  EXPECT_EQ(enters.enters, 1);
+  EXPECT_EQ(Physics::World().stats().stayEvents, 0);
+
+  // A listener on either side brings the stays back, from the next step on.
+  auto& log = ground.AddComponent<ContactLog>();
+  Steps(5);
+  EXPECT_EQ(log.Count("stay"), 5);
+  EXPECT_EQ(log.Count("enter"), 0);
+  EXPECT_EQ(Physics::World().stats().stayEvents, 5);
 }
 
 TEST_F(ContactsTest, RaycastFindsNearestColliderAndCanSkipTriggers) {

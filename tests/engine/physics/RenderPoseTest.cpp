@@ -10,6 +10,7 @@ class DrawProbe : public Subsystem {
  public:
   Transform* watched = nullptr;
   std::vector<glm::vec3> drawn;
+  bool DrawsThisFrame() const override { return true; }
   void OnRender() override {
     if (watched) drawn.push_back(watched->position());
   }

@@ -63,6 +63,24 @@ TEST_F(CanvasPixelTest, ButtonAndTextDrawWhereTheirRectsAre) {
   EXPECT_EQ(BrightPixels(image, 0, static_cast<int>(b.y + b.height) + 2, kWidth, bottom - 2), 0);
 }
 
+// Small text samples the atlas's smaller levels (made by the engine, not the driver): an incomplete or
+// dark level chain would leave it unseen.
+TEST_F(CanvasPixelTest, SmallTextDrawsFromTheSmallerLevelsOfTheAtlas) {
+  GameObject& canvas = MakeCanvas("Canvas");
+  GameObject& label =
+      MakeRect("Label", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 120});
+  Text& text = label.AddComponent<Text>();
+  text.SetText("MMMMMMMM");
+  text.SetFontSize(40);
+  engine.Frame(1.0 / 60);
+  const RgbaImage image = device_->ReadPixels();
+  int lit = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x)
+      if (image.At(x, y).r > 0.5f) ++lit;
+  EXPECT_GT(lit, 40);  // 87 with the driver's own levels, the same with ours
+}
+
 // A triangle pointing up: the picture is not upside down, and its corners stay clear.
 TEST_F(CanvasPixelTest, ShapeSpritesDrawUpright) {
   GameObject& canvas = MakeCanvas("Canvas");

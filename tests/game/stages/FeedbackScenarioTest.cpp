@@ -1,5 +1,6 @@
 // Sound and touch on every action of a real run (stage 1 cleared, stage 2 missed until it fails),
-// through the binary: each sound and pulse in the frame of its action, none with its switch off.
+// through the binary: each sound and pulse in the frame of its action, none with its switch off; and
+// the sound of a hit on an obstacle of a mechanism stage.
 #include <algorithm>
 #include <fstream>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "tests/support/CurvekickRun.h"
 #include "tests/support/NoLoginBonus.h"
+#include "tests/support/StagePlayer.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -18,7 +20,7 @@ using ck::test::CurvekickRun;
 using nlohmann::json;
 
 // Sound list indexes (assets/Resources/VantorAssets/SoundResourceSO.json).
-constexpr int kClear = 0, kKick = 1, kTap = 2, kFail = 3, kNet = 6, kFigure = 8;
+constexpr int kClear = 0, kKick = 1, kTap = 2, kFail = 3, kNet = 6, kWall = 7, kFigure = 8;
 
 class FeedbackScenarioTest : public ::testing::Test {
  protected:
@@ -37,7 +39,20 @@ class FeedbackScenarioTest : public ::testing::Test {
                                      "--events", "-", "--seconds", "120"}),
         folder_.path());
   }
+  // One straight drag on the stage called `name` after `wait` seconds of play, then 4 s of flight.
+  CurvekickRun PlayShot(const std::string& name, double wait) {
+    const json scenario = {{"steps",
+                            {{{"wait_for", {{"screen", "Splash"}}}, {"timeout", 1}},
+                             {{"wait_for", {{"screen", "Game"}}}, {"timeout", 6}},
+                             {{"wait", wait}},
+                             {{"drag", {{"from", {540, 600}}, {"to", {540, 760}}, {"seconds", 0.4}}}},
+                             {{"wait", 4}}}}};
+    const auto file = folder_.path() / "shot.json";
+    std::ofstream(file) << scenario.dump();
+    return stages_.Play(name, file);
+  }
   ck::test::TempFolder folder_;
+  ck::test::StagePlayer stages_{CK_CURVEKICK_BINARY, CK_STAGE_ASSETS, folder_.path()};
 };
 
 // The frames of the events of `type`.
@@ -80,6 +95,18 @@ TEST_F(FeedbackScenarioTest, EveryActionSoundsInItsFrameAndNothingSoundsWithTheS
   ASSERT_EQ(off.status, 0) << off.err;
   EXPECT_TRUE(off.OfType("sound").empty());
   EXPECT_EQ(Frames(off, "kick"), Frames(on, "kick"));  // the same run, only silent
+}
+
+// The lever stage's straight shot after 3.3 s meets a crate stack on the belt (it does not score then):
+// the stack thuds like a wall (the boards behind the goal are out of its reach).
+TEST_F(FeedbackScenarioTest, ABallStoppedByACrateSoundsTheWall) {
+  const CurvekickRun run = PlayShot("Lever", 3.3);
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.OfType("kick").size(), 1u);
+  EXPECT_TRUE(run.OfType("goal").empty());
+  const std::vector<long long> walls = SoundFrames(run, kWall);
+  ASSERT_FALSE(walls.empty());
+  EXPECT_GT(walls[0], Frames(run, "kick")[0]);
 }
 
 TEST_F(FeedbackScenarioTest, TheKickAndTheGoalPulseAndNothingPulsesWithTheSwitchOff) {
