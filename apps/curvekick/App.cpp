@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "apps/curvekick/CheckScenes.h"
+#include "apps/curvekick/CheckStages.h"
 #include "apps/curvekick/CommandLine.h"
 #include "apps/curvekick/HeadlessRun.h"
 #include "apps/curvekick/UsageError.h"
@@ -37,6 +38,8 @@ int App::Main(const std::vector<std::string>& args, std::ostream& out, std::ostr
         }
         out << "check-scenes: every scene, prefab and data asset is valid\n";
         return 0;
+      case CommandLine::Command::CheckStages:
+        return CheckStages::Run(options, out, err);
       case CommandLine::Command::Play:
         return options.headless ? HeadlessRun::Run(options) : WindowedRun::Run(options);
     }

@@ -24,6 +24,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
   if (!args.empty() && args[0] == "check-scenes") {
     cl.command = Command::CheckScenes;
     i = 1;
+  } else if (!args.empty() && args[0] == "check-stages") {
+    cl.command = Command::CheckStages;
+    i = 1;
   }
   auto value = [&](const std::string& option) -> const std::string& {
     if (i + 1 >= args.size()) throw UsageError("option " + option + " needs a value");
@@ -31,13 +34,30 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
   };
   for (; i < args.size(); ++i) {
     const std::string& a = args[i];
-    const bool checking = cl.command == Command::CheckScenes;
+    const bool checkingScenes = cl.command == Command::CheckScenes;
+    const bool checkingStages = cl.command == Command::CheckStages;
     if (a == "--help" || a == "-h") {
       cl.command = Command::Help;
     } else if (a == "--assets") {
       cl.assets = value(a);
-    } else if (checking) {
+    } else if (checkingScenes) {
       throw UsageError("check-scenes takes only --assets DIR, not " + a);
+    } else if (a == "--stage") {
+      const std::string& v = value(a);
+      int stage = 0;
+      if (!ParseNumber(v, stage) || stage < 1)
+        throw UsageError("--stage expects a stage number from 1, got \"" + v + "\"");
+      cl.stage = stage;
+    } else if (checkingStages && a == "--jobs") {
+      const std::string& v = value(a);
+      int jobs = 0;
+      if (!ParseNumber(v, jobs) || jobs < 1 || jobs > 1024)
+        throw UsageError("--jobs expects a number of tries at once from 1 to 1024, got \"" + v + "\"");
+      cl.jobs = jobs;
+    } else if (checkingStages && a == "--out") {
+      cl.out = value(a);
+    } else if (checkingStages) {
+      throw UsageError("check-stages takes only --assets DIR, --stage N, --jobs J and --out DIR, not " + a);
     } else if (a == "--headless") {
       cl.headless = true;
     } else if (a == "--screen") {
@@ -70,12 +90,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       cl.seconds = s;
     } else if (a == "--screenshot") {
       cl.screenshot = value(a);
-    } else if (a == "--stage") {
-      const std::string& v = value(a);
-      int stage = 0;
-      if (!ParseNumber(v, stage) || stage < 1)
-        throw UsageError("--stage expects a stage number from 1, got \"" + v + "\"");
-      cl.stage = stage;
+    } else if (a == "--record") {
+      cl.record = value(a);
     } else if (a == "--now") {
       const std::string& v = value(a);
       cl.now = DeviceClock::Parse(v);
@@ -89,6 +105,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     if (cl.scenario) throw UsageError("--scenario needs --headless");
     if (cl.screenshot) throw UsageError("--screenshot needs --headless");
   }
+  if (cl.command == Command::Play && cl.headless && cl.record) {
+    throw UsageError("--record records play in a window; a headless run is already a scenario");
+  }
   return cl;
 }
 
@@ -97,6 +116,9 @@ std::string CommandLine::Usage() {
          "  curvekick [options]                     play in a window\n"
          "  curvekick --headless [options]          no window: fixed 1/60 s frames, seeded randomness\n"
          "  curvekick check-scenes [--assets DIR]   validate every scene, prefab and data asset\n"
+         "  curvekick check-stages [--assets DIR] [--stage N] [--jobs J] [--out DIR]\n"
+         "                                          prove every stage (or stage N) clearable; a replay\n"
+         "                                          scenario per stage and report.json in DIR\n"
          "options:\n"
          "  --screen WxH        screen size in pixels (1080x1920)\n"
          "  --assets DIR        where scenes/, prefabs/, Resources/ ... are\n"
@@ -108,7 +130,11 @@ std::string CommandLine::Usage() {
          "  --screenshot FILE   with --headless: write a PNG of the last frame\n"
          "  --stage N           start at stage N, after the launch scene as usual (1)\n"
          "  --now TIME          the device's local time at launch, YYYY-MM-DDTHH:MM:SS (the real clock)\n"
-         "exit status: 0 finished and every expect held, 1 an expect failed or a wait_for timed out,\n"
+         "  --record FILE       in a window: write what the player did as a scenario that replays headless\n"
+         "  --jobs J            check-stages: tries at once (the machine's cores)\n"
+         "  --out DIR           check-stages: where the replays and report.json go (./check-stages)\n"
+         "exit status: 0 finished and every expect held (check-stages: every stage clearable), 1 an expect\n"
+         "             failed or a wait_for timed out (check-stages: a stage cannot be cleared),\n"
          "             2 bad input (option, scenario, scene or asset file)\n";
 }
 

@@ -23,7 +23,11 @@ int HeadlessRun::Run(const CommandLine& options) {
   // Everything that can be bad input is checked before the run starts.
   std::optional<Scenario> scenario;
   if (options.scenario) scenario = Scenario::Load(*options.scenario);
+  return Play(options, std::move(scenario));
+}
 
+int HeadlessRun::Play(const CommandLine& options, std::optional<Scenario> scenario,
+                      const std::function<void(Session&)>& atEnd) {
   Session::Desc desc;
   desc.assets = options.assets;
   desc.dataDir = options.dataDir;
@@ -98,6 +102,7 @@ int HeadlessRun::Run(const CommandLine& options) {
       if (runner->failed()) status = 1;
     }
 
+    if (atEnd) atEnd(session);
     if (options.screenshot && session.renderer()) {
       session.renderer()->Render();
       if (!device->SavePng(*options.screenshot))

@@ -1,6 +1,7 @@
 #include "apps/curvekick/Scenario.h"
 
 #include <limits>
+#include <map>
 #include <set>
 
 #include "engine/core/Errors.h"
@@ -27,6 +28,14 @@ glm::vec2 Pixel(const json& value, const std::string& where, const char* field) 
   if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
     Fail(where, std::string("\"") + field + "\" must be a pixel [x, y], got " + DescribeJson(value));
   return {value[0].get<float>(), value[1].get<float>()};
+}
+
+constexpr const char* kKinds = "wait, drag, tap, tap_object, wait_for, expect, snapshot, pointer, frame";
+
+long long FrameNumber(const json& value, const std::string& where) {
+  if (!value.is_number_unsigned())
+    Fail(where, "\"frame\" must be a frame number from 0, got " + value.dump());
+  return value.get<long long>();
 }
 
 std::vector<ScenarioCondition> Conditions(const json& value, const std::string& where) {
@@ -62,12 +71,14 @@ ScenarioStep Step(const json& value, int number, const std::string& file) {
   ScenarioStep step;
   step.number = number;
   std::string kind;
+  // "frame" is a kind of its own, and beside "pointer" the frame that takes the pointer event.
+  const bool pointer = value.contains("pointer");
   for (const auto& [key, unused] : value.items()) {
-    if (key == "timeout") continue;
+    if (key == "timeout" || (pointer && key == "frame")) continue;
     if (!kind.empty()) Fail(where, "one step has one kind, got both \"" + kind + "\" and \"" + key + "\"");
     kind = key;
   }
-  if (kind.empty()) Fail(where, "no step kind (wait, drag, tap, tap_object, wait_for, expect, snapshot)");
+  if (kind.empty()) Fail(where, "no step kind (" + std::string(kKinds) + ")");
   where += " (\"" + kind + "\")";
   if (value.contains("timeout") && kind != "wait_for") Fail(where, "\"timeout\" belongs to wait_for steps");
   const json& body = value[kind];
@@ -104,8 +115,21 @@ ScenarioStep Step(const json& value, int number, const std::string& file) {
     step.kind = ScenarioStep::Kind::Snapshot;
     if (!(body.is_boolean() || body.is_null() || (body.is_object() && body.empty())))
       Fail(where, "expected true, null or {}, got " + DescribeJson(body));
+  } else if (kind == "pointer") {
+    step.kind = ScenarioStep::Kind::Pointer;
+    static const std::map<std::string, PointerPhase> phases = {
+        {"down", PointerPhase::Down}, {"move", PointerPhase::Move}, {"up", PointerPhase::Up}};
+    if (!body.is_object() || body.size() != 2 || !body.contains("phase") || !body.contains("at") ||
+        !body["phase"].is_string() || !phases.contains(body["phase"].get<std::string>()))
+      Fail(where, "expected {\"phase\": \"down\" | \"move\" | \"up\", \"at\": [x, y]}, got " + body.dump());
+    step.phase = phases.at(body["phase"].get<std::string>());
+    step.from = step.to = Pixel(body["at"], where, "at");
+    if (value.contains("frame")) step.frame = FrameNumber(value["frame"], where);
+  } else if (kind == "frame") {
+    step.kind = ScenarioStep::Kind::Frame;
+    step.frame = FrameNumber(body, where);
   } else {
-    Fail(where, "unknown step kind (wait, drag, tap, tap_object, wait_for, expect, snapshot)");
+    Fail(where, "unknown step kind (" + std::string(kKinds) + ")");
   }
   return step;
 }

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/DeviceClock.h"
+#include "engine/platform/PointerPhase.h"
 
 namespace ck {
 
@@ -22,12 +23,14 @@ struct ScenarioCondition {
 
 /// One step of a scenario.
 struct ScenarioStep {
-  enum class Kind { Wait, Drag, Tap, TapObject, WaitFor, Expect, Snapshot };
+  enum class Kind { Wait, Drag, Tap, TapObject, WaitFor, Expect, Snapshot, Pointer, Frame };
   Kind kind = Kind::Wait;
-  int number = 0;                             // 1-based position in the file, for messages
-  double seconds = 0;                         // wait and drag: duration; wait_for: timeout (game seconds)
-  glm::vec2 from{0}, to{0};                   // drag; tap uses `from` (pixels, origin bottom-left)
-  std::string path;                           // tap_object
+  int number = 0;                           // 1-based position in the file, for messages
+  double seconds = 0;                       // wait and drag: duration; wait_for: timeout (game seconds)
+  glm::vec2 from{0}, to{0};                 // drag; tap uses `from` (pixels, origin bottom-left)
+  std::string path;                         // tap_object
+  PointerPhase phase = PointerPhase::Down;  // pointer: down, move or up at `from`
+  long long frame = -1;  // frame: the frame to reach; pointer: the frame that takes it (-1: the next)
   std::vector<ScenarioCondition> conditions;  // wait_for, expect
 };
 

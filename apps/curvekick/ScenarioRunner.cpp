@@ -41,6 +41,12 @@ void ScenarioRunner::Report(const ScenarioStep& step, const std::vector<Conditio
 }
 
 bool ScenarioRunner::BeforeFrame() {
+  const bool more = Advance();
+  if (more) ++frames_;
+  return more;
+}
+
+bool ScenarioRunner::Advance() {
   while (!stopped_ && index_ < steps_.size()) {
     const ScenarioStep& step = steps_[index_];
     switch (step.kind) {
@@ -110,6 +116,17 @@ bool ScenarioRunner::BeforeFrame() {
 
       case ScenarioStep::Kind::Expect:
         Report(step, check_.Failing(step.conditions));
+        Next();
+        break;
+
+      case ScenarioStep::Kind::Frame:
+        if (frames_ < step.frame) return true;
+        Next();
+        break;
+
+      case ScenarioStep::Kind::Pointer:
+        if (step.frame >= 0 && frames_ < step.frame) return true;
+        Push(step.phase, step.from);
         Next();
         break;
 

@@ -21,7 +21,11 @@ class World;
 ///  - wait_for: checked before each frame and takes no frame once it holds; a timeout reports
 ///    `expect_failed` for each condition that does not hold and ends the run;
 ///  - expect and snapshot take no frame; a failed expect is reported and the run goes on, so one run
-///    lists every failed expectation.
+///    lists every failed expectation;
+///  - frame F lets frames pass until F frames have run (the frame to run next is the one whose events
+///    carry "frame": F in the stream); it takes none once that frame is reached or passed;
+///  - pointer feeds one pointer event to the next frame, after first reaching its "frame" when it has
+///    one; it takes no frame of its own, so the pointer steps of one frame all go into that frame.
 class ScenarioRunner {
  public:
   ScenarioRunner(std::vector<ScenarioStep> steps, World& world, SceneQueries queries);
@@ -29,6 +33,9 @@ class ScenarioRunner {
   /// Runs the steps that are due before the next frame and feeds that frame's input; false once every
   /// step is done or a wait_for timed out. Throws LoadError when tap_object names no object.
   bool BeforeFrame();
+
+  /// Frames run so far (BeforeFrame calls that returned true).
+  long long frames() const { return frames_; }
 
   /// An expect failed or a wait_for timed out.
   bool failed() const { return failed_; }
@@ -38,6 +45,7 @@ class ScenarioRunner {
   std::size_t currentStep() const { return index_ + 1; }
 
  private:
+  bool Advance();
   void Next();
   void Report(const ScenarioStep& step, const std::vector<ConditionCheck::Failure>& failures);
   void Push(PointerPhase phase, glm::vec2 pixel) const;
@@ -48,6 +56,7 @@ class ScenarioRunner {
   ConditionCheck check_;
   std::size_t index_ = 0;
   long long stepFrame_ = 0;  // frames run inside the current step
+  long long frames_ = 0;     // frames run since the start
   glm::vec2 tapPoint_{0};
   bool failed_ = false;
   bool stopped_ = false;

@@ -26,7 +26,8 @@ long long MainLoop::HeadlessFrames(double seconds) {
   return frames <= 0 ? 0 : std::llround(frames);
 }
 
-void MainLoop::RunWindowed(Engine& engine, SdlEventPump& events, const std::function<void()>& present) {
+void MainLoop::RunWindowed(Engine& engine, SdlEventPump& events, const std::function<void()>& present,
+                           double fixedFrameSeconds) {
   const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
   Uint64 deadline = last;  // when the next frame is due, paced at the target rate
@@ -39,7 +40,9 @@ void MainLoop::RunWindowed(Engine& engine, SdlEventPump& events, const std::func
       continue;
     }
     const Uint64 now = SDL_GetPerformanceCounter();
-    engine.Frame(static_cast<double>(now - last) / static_cast<double>(ticksPerSecond));
+    engine.Frame(fixedFrameSeconds > 0.0
+                     ? fixedFrameSeconds
+                     : static_cast<double>(now - last) / static_cast<double>(ticksPerSecond));
     last = now;
     if (present) present();
 

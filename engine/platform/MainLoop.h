@@ -24,8 +24,11 @@ class MainLoop {
 
   /// Runs windowed frames: pump the window's events, run one frame with the real time since the last,
   /// call `present`, then wait out the rest of the frame at Application::TargetFrameRate() unless VSync
-  /// paces it. While the application is paused (minimised) only events are pumped.
-  static void RunWindowed(Engine& engine, SdlEventPump& events, const std::function<void()>& present);
+  /// paces it. While the application is paused (minimised) only events are pumped. With
+  /// `fixedFrameSeconds` > 0 every frame advances the game by exactly that much instead of the real
+  /// time (a recorded run, so that its headless replay plays the same frames).
+  static void RunWindowed(Engine& engine, SdlEventPump& events, const std::function<void()>& present,
+                          double fixedFrameSeconds = 0.0);
 };
 
 }  // namespace ck

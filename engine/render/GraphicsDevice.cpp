@@ -19,9 +19,18 @@ namespace {
 GraphicsDevice* current = nullptr;
 std::uint64_t lastSerial = 0;
 
+// CK_ALLOW_OFFSCREEN_WINDOW=1 lets a window open on SDL's offscreen driver, which draws nowhere: tests
+// drive windowed play that way on machines without a display.
+bool OffscreenWindowAllowed() {
+  const char* allow = std::getenv("CK_ALLOW_OFFSCREEN_WINDOW");
+  return allow && std::strcmp(allow, "1") == 0;
+}
+
 bool HasDisplay() {
   const char* driver = std::getenv("SDL_VIDEODRIVER");
-  if (driver && *driver) return std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+  if (driver && *driver)
+    return (std::strcmp(driver, "offscreen") != 0 || OffscreenWindowAllowed()) &&
+           std::strcmp(driver, "dummy") != 0;
   const char* x11 = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   return (x11 && *x11) || (wayland && *wayland);
@@ -99,7 +108,8 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::Create(const Desc& desc, std::st
   (void)glLibrary;
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!desc.headless && driver &&
-      (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+      ((std::strcmp(driver, "offscreen") == 0 && !OffscreenWindowAllowed()) ||
+       std::strcmp(driver, "dummy") == 0)) {
     state->Release();
     error = "no display is available to open a window";
     return nullptr;

@@ -96,6 +96,23 @@ TEST_F(ScenarioRunnerTest, StepsFollowEachOtherFrameByFrame) {
   EXPECT_FALSE(runner->failed());
 }
 
+// Recorded steps: each pointer event goes into the frame it names (several into one), a frame already
+// passed takes it at once, and a frame step ends the run on the recorded frame.
+TEST_F(ScenarioRunnerTest, PointerStepsGoIntoTheFramesTheyName) {
+  const long long frames = Run(R"([{"pointer": {"phase": "down", "at": [1, 2]}, "frame": 3},
+      {"pointer": {"phase": "move", "at": [3, 4]}, "frame": 3},
+      {"pointer": {"phase": "up", "at": [5, 6]}, "frame": 5},
+      {"wait": 0.1}, {"pointer": {"phase": "down", "at": [7, 8]}, "frame": 2},
+      {"frame": 20}, {"frame": 4}])");
+  const std::vector<Pointer> expected = {{3, PointerPhase::Down, {1, 2}},
+                                         {3, PointerPhase::Move, {3, 4}},
+                                         {5, PointerPhase::Up, {5, 6}},
+                                         {11, PointerPhase::Down, {7, 8}}};
+  EXPECT_EQ(pointer, expected);
+  EXPECT_EQ(frames, 20);
+  EXPECT_EQ(runner->frames(), 20);
+}
+
 TEST_F(ScenarioRunnerTest, ADragShorterThanAFrameStillMovesOnce) {
   Run(R"([{"drag": {"from": [0, 0], "to": [5, 5], "seconds": 0}}])");
   const std::vector<Pointer> expected = {

@@ -72,6 +72,12 @@ TEST(ScenarioTest, BadFilesNameTheFileStepAndField) {
       {R"({"steps": [{"expect": {"stage": "2"}}]})", "condition \"stage\": expected a whole number"},
       {R"({"steps": [{"expect": {"text": {"path": "A"}}}]})", "condition \"text\": expected {\"path\""},
       {R"({"steps": [{"expect": {"score": 3}}]})", "condition \"score\": unknown condition"},
+      {R"({"steps": [{"pointer": {"phase": "hover", "at": [1, 2]}}]})",
+       "step 1 (\"pointer\"): expected {\"phase\""},
+      {R"({"steps": [{"pointer": {"phase": "up", "at": [1, 2]}, "frame": -3}]})",
+       "step 1 (\"pointer\"): \"frame\" must be a frame number from 0"},
+      {R"({"steps": [{"frame": 1.5}]})", "step 1 (\"frame\"): \"frame\" must be a frame number"},
+      {R"({"steps": [{"wait": 1, "frame": 2}]})", "step 1: one step has one kind"},
   };
   for (const Case& c : cases) {
     try {
@@ -81,6 +87,23 @@ TEST(ScenarioTest, BadFilesNameTheFileStepAndField) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
   }
+}
+
+// What --record writes: pointer events at the frames that took them, then the frame the run ended on.
+TEST(ScenarioTest, ReadsRecordedPointerSteps) {
+  const Scenario s = Scenario::Parse(R"({"steps": [
+      {"pointer": {"phase": "down", "at": [135, 146]}, "frame": 412},
+      {"pointer": {"phase": "move", "at": [139.5, 147]}},
+      {"frame": 600}]})",
+                                     "r.json");
+  ASSERT_EQ(s.steps.size(), 3u);
+  EXPECT_EQ(s.steps[0].kind, ScenarioStep::Kind::Pointer);
+  EXPECT_EQ(s.steps[0].phase, PointerPhase::Down);
+  EXPECT_EQ(s.steps[0].frame, 412);
+  EXPECT_EQ(s.steps[1].from, glm::vec2(139.5f, 147.0f));
+  EXPECT_EQ(s.steps[1].frame, -1) << "no frame: the next frame takes it";
+  EXPECT_EQ(s.steps[2].kind, ScenarioStep::Kind::Frame);
+  EXPECT_EQ(s.steps[2].frame, 600);
 }
 
 TEST(ScenarioTest, AnUnreadableFileIsALoadError) {

@@ -42,6 +42,8 @@ int main(int argc, char** argv) {
     desc.screenHeight = height;
     desc.data = scenario.data;
     desc.now = scenario.now;
+    if (scenario.seed) desc.seed = *scenario.seed;
+    if (scenario.stage) desc.stage = *scenario.stage;
     desc.device = device.get();
     ck::Session session(desc);
     session.Launch();
